@@ -1,0 +1,18 @@
+# The installed libraries; packages.txt names their packages.
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET pangocairo librsvg-2.0)
+pkg_check_modules(Gio REQUIRED IMPORTED_TARGET gio-2.0)
+pkg_check_modules(FluidSynth REQUIRED IMPORTED_TARGET fluidsynth)
+
+find_package(CLI11 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc i18n)
+find_package(nlohmann_json REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(Poco REQUIRED COMPONENTS Net NetSSL)
+find_package(SQLite3 REQUIRED)
+find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
