@@ -55,9 +55,9 @@ const std::map<std::string_view, Instrument> INSTRUMENTS = {
 };
 
 const std::map<std::string_view, int> DRUMS = {
-    {"kick", 36},       {"snare", 38},  {"hat", 46},       {"tambourine", 54}, {"cymbal", 57},
-    {"slap", 62},       {"conga", 63},  {"tumba", 64},     {"maraca", 70},     {"clave", 75},
-    {"tick", 76},       {"tock", 77},   {"triangle", 81},  {"shaker", 82},     {"chimes", 84},
+    {"kick", 36}, {"snare", 38}, {"hat", 46},      {"tambourine", 54}, {"cymbal", 57},
+    {"slap", 62}, {"conga", 63}, {"tumba", 64},    {"maraca", 70},     {"clave", 75},
+    {"tick", 76}, {"tock", 77},  {"triangle", 81}, {"shaker", 82},     {"chimes", 84},
 };
 } // namespace
 

@@ -18,6 +18,7 @@ struct Instrument
 /// Throws std::runtime_error for an unknown name.
 Instrument InstrumentNamed(std::string_view name);
 
-/// The key of a pitch such as "C4" or "F#5", or of a drum such as "shaker". Throws std::runtime_error for anything else.
+/// The key of a pitch such as "C4" or "F#5", or of a drum such as "shaker". Throws std::runtime_error for anything
+/// else.
 int KeyNamed(std::string_view name);
 } // namespace sounds
