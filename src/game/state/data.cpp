@@ -1,0 +1,154 @@
+#include "game/state/data.h"
+
+#include "services/remote_config/firebase_controller.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Zelmor::Glinterra::Data
+{
+using namespace ConstStrings;
+
+namespace
+{
+constexpr int FIRST_LEVEL = 1;
+constexpr std::string_view DEFAULT_BACKGROUND = "bg10";
+
+struct TileSetSlot
+{
+    std::string_view key;
+    std::string_view defaultSet;
+};
+
+/// A new player has the animals through the slot of the breakfast set.
+constexpr auto TILE_SET_SLOTS = std::to_array<TileSetSlot>({{ICECREAM, ICECREAM},
+                                                            {FLOWERS, ""},
+                                                            {CHAIRS, ""},
+                                                            {BAGS, ""},
+                                                            {KITCHENWARE, ""},
+                                                            {SHOES, ""},
+                                                            {DESERTS, ""},
+                                                            {MAKEUP, MAKEUP},
+                                                            {FRUITS, FRUITS},
+                                                            {SPORTS, SPORTS},
+                                                            {INSTRUMENTS, INSTRUMENTS},
+                                                            {CROWNS, CROWNS},
+                                                            {SEAANIMALS, SEAANIMALS},
+                                                            {CAKES, CAKES},
+                                                            {DONUTS, ""},
+                                                            {CUPCAKES, ""},
+                                                            {EMOJI, EMOJI},
+                                                            {BREAKFAST, ANIMALS},
+                                                            {FASTFOOD, ""},
+                                                            {ANIMALS, ""},
+                                                            {HATS, ""},
+                                                            {GARDENING, ""},
+                                                            {MONSTERS, MONSTERS},
+                                                            {CLOTHES, ""},
+                                                            {POPART, ""},
+                                                            {OFFICE, OFFICE},
+                                                            {LETTERS, ""},
+                                                            {MEDICAL, ""},
+                                                            {FACES, FACES},
+                                                            {BABY, ""},
+                                                            {OUTDOOR, ""},
+                                                            {CACTUS, CACTUS},
+                                                            {CANDLES, ""},
+                                                            {CATS, ""}});
+
+/// What is read from the store once a run, on first use.
+struct Loaded
+{
+    std::optional<int> currentLevel;
+    std::optional<std::string> backgroundId;
+    std::optional<std::vector<std::string>> tileCustomId;
+};
+
+Loaded loaded;
+bool freezeTime = false;
+} // namespace
+
+void BeginRun()
+{
+    loaded = {};
+    NoTimer = false;
+    SavedTiles.clear();
+    TileHint.clear();
+    SpecialTiles.clear();
+    Reset();
+}
+
+void Reset()
+{
+    CollectedStar = 0;
+    CurrentCombo = 0;
+    freezeTime = false;
+}
+
+bool FreezeTime()
+{
+    return freezeTime;
+}
+
+void SetFreezeTime(bool frozen)
+{
+    freezeTime = frozen;
+}
+
+int CurrentLevel()
+{
+    if (!loaded.currentLevel)
+        loaded.currentLevel = std::max(LoadSafe(CURRENT_LEVEL, FIRST_LEVEL), FIRST_LEVEL);
+    return *loaded.currentLevel;
+}
+
+void SetCurrentLevel(int level)
+{
+    loaded.currentLevel = level;
+    SaveSafe(CURRENT_LEVEL, level);
+}
+
+bool IsHardLevel(int level)
+{
+    const std::string& group = FirebaseController::Instance()->c_use_level_group();
+    if (group == "f")
+        return level % 10 == 5 && level >= 15 && level <= 145;
+    if (group == "g")
+        return level % 5 == 0 && level >= 10 && level <= 150;
+    return false;
+}
+
+const std::string& BackgroundId()
+{
+    if (!loaded.backgroundId)
+        loaded.backgroundId = LoadString(BACKGROUND_ID, DEFAULT_BACKGROUND);
+    return *loaded.backgroundId;
+}
+
+void SetBackgroundId(std::string_view id)
+{
+    Save(BACKGROUND_ID, id);
+    loaded.backgroundId = std::string(id);
+}
+
+std::vector<std::string>& TileCustomId()
+{
+    if (!loaded.tileCustomId)
+    {
+        std::vector<std::string> sets;
+        for (const TileSetSlot& slot : TILE_SET_SLOTS)
+            sets.push_back(LoadString(slot.key, slot.defaultSet));
+        loaded.tileCustomId = std::move(sets);
+    }
+    return *loaded.tileCustomId;
+}
+
+std::vector<std::string> DefaultTileSets()
+{
+    std::vector<std::string> sets;
+    for (const TileSetSlot& slot : TILE_SET_SLOTS)
+        if (!slot.defaultSet.empty())
+            sets.emplace_back(slot.defaultSet);
+    return sets;
+}
+} // namespace Zelmor::Glinterra::Data
