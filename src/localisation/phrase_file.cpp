@@ -127,4 +127,12 @@ std::vector<Phrase> Parse(std::string_view source)
     }
     return phrases;
 }
+
+std::vector<std::string> FieldsOf(std::string_view description)
+{
+    std::vector<std::string> fields;
+    while (!description.empty())
+        fields.emplace_back(TakeUntil(description, '|'));
+    return fields;
+}
 } // namespace Zelmor::Glinterra::PhraseFile

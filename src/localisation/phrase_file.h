@@ -43,4 +43,7 @@ struct Phrase
 
 /// Throws std::runtime_error, naming the line, for anything malformed or given twice.
 std::vector<Phrase> Parse(std::string_view source);
+
+/// The pieces of an asset's description, which stand between upright bars.
+std::vector<std::string> FieldsOf(std::string_view description);
 } // namespace Zelmor::Glinterra::PhraseFile

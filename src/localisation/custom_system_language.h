@@ -1,0 +1,77 @@
+// The languages by number, and the nineteen of them that the game speaks.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Zelmor::Glinterra
+{
+/// The numbers are stored with the player's choice.
+enum class CustomSystemLanguage : int
+{
+    Afrikaans = 0,
+    Arabic = 1,
+    Basque = 2,
+    Belarusian = 3,
+    Bulgarian = 4,
+    Catalan = 5,
+    Chinese = 6,
+    Czech = 7,
+    Danish = 8,
+    Dutch = 9,
+    English = 10,
+    Estonian = 11,
+    Faroese = 12,
+    Finnish = 13,
+    French = 14,
+    German = 15,
+    Greek = 16,
+    Hebrew = 17,
+    Hungarian = 18,
+    Icelandic = 19,
+    Indonesian = 20,
+    Italian = 21,
+    Japanese = 22,
+    Korean = 23,
+    Latvian = 24,
+    Lithuanian = 25,
+    Norwegian = 26,
+    Polish = 27,
+    Portuguese = 28,
+    Romanian = 29,
+    Russian = 30,
+    SerboCroatian = 31,
+    Slovak = 32,
+    Slovenian = 33,
+    Spanish = 34,
+    Swedish = 35,
+    Thai = 36,
+    Turkish = 37,
+    Ukrainian = 38,
+    Vietnamese = 39,
+    ChineseSimplified = 40,
+    ChineseTraditional = 41,
+    Unknown = 42,
+    Malay = 1000,
+};
+
+struct SupportedLanguage
+{
+    CustomSystemLanguage language;
+    /// Its column in assets/phrases.txt.
+    std::string_view column;
+    /// As platform::Device reports it.
+    std::string_view deviceCode;
+    std::string_view cultureCode;
+};
+
+/// In the order of their columns.
+std::span<const SupportedLanguage> SupportedLanguages();
+
+/// Null for a language that the game doesn't speak.
+const SupportedLanguage* FindSupportedLanguage(CustomSystemLanguage language);
+
+/// The enumerator's name, or the number when there is none.
+std::string NameOf(CustomSystemLanguage language);
+} // namespace Zelmor::Glinterra
