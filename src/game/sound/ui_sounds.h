@@ -1,0 +1,27 @@
+// The sounds of buttons, the clock and the end of a level.
+#pragma once
+
+namespace Zelmor::Glinterra
+{
+enum class UISounds
+{
+    CLICK_GENERIC,
+    CLICK_CLOSE,
+    CLICK_SELECTMENU,
+    CLICK_LEADERBOARD,
+    CLICK_GEM,
+    LEVEL_START,
+    CLICK_LEVEL_END_CONTINUE,
+    NOTIFICATION,
+    LEVELEND_CRYSTALCOUNTER_START,
+    LEVELEND_CRYSTALCOUNTER_LOOP,
+    LEVELEND_CRYSTALCOUNTER_REWARD,
+    TIMER_NOTIFICATION,
+    TIMER_COUNTDOWN,
+    TILE_STARFILLUP_1,
+    TILE_STARFILLUP_2,
+    TILE_STARFILLUP_3,
+    LEVEL_END_BONUSCLAIMED,
+    CONFETTI_STINGER,
+};
+} // namespace Zelmor::Glinterra
