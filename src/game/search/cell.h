@@ -19,6 +19,8 @@ struct Cell
 struct GridSize
 {
     static constexpr int MAX_SIDE = 30;
+    /// The side of a cell in the board's own plane, whose origin is the board's middle.
+    static constexpr float CELL_SIZE = 100;
 
     int columns = 0;
     int rows = 0;
@@ -30,11 +32,13 @@ struct GridSize
     }
     /// The inner cells in reading order, from 0.
     constexpr Cell InnerCell(int number) const { return {number % columns + 1, number / columns + 1}; }
-    /// The centre of a cell in the board's own plane: a cell is one unit wide, and the origin is the board's middle.
     constexpr Vec2 PositionOf(Cell cell) const
     {
-        return {static_cast<float>(2 * cell.column - columns - 1) / 2, static_cast<float>(rows + 1 - 2 * cell.row) / 2};
+        const Vec2 halfCells{static_cast<float>(2 * cell.column - columns - 1),
+                             static_cast<float>(rows + 1 - 2 * cell.row)};
+        return halfCells * (CELL_SIZE / 2);
     }
+    constexpr Vec2 Extent() const { return Vec2{static_cast<float>(columns), static_cast<float>(rows)} * CELL_SIZE; }
 
     bool operator==(const GridSize&) const = default;
 };

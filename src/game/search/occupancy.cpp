@@ -62,9 +62,7 @@ std::pair<int, int> Cost(const Corners& corners)
 }
 } // namespace
 
-Occupancy::Occupancy(GridSize size) : m_size(size)
-{
-}
+Occupancy::Occupancy(GridSize size) : m_size(size) {}
 
 void Occupancy::Take(Cell cell)
 {
