@@ -40,11 +40,8 @@ std::string Painter::PaintPicture(const Recipe& recipe, const Palette& palette, 
     Painter painter(recipe, palette, sources);
     const pugi::xml_document silhouette = Load(sources / (recipe.silhouette + ".svg"));
     const std::string parts = painter.PaintChildren(silhouette.document_element());
-    for (const std::string& extra : recipe.extras)
-    {
-        if (!painter.m_usedExtras.contains(extra))
-            throw std::runtime_error(extra + " is no colour, decoration or part of " + recipe.silhouette);
-    }
+    if (!recipe.decorations.empty() && !painter.m_isDecorated)
+        throw std::runtime_error(recipe.silhouette + " has no part to put " + recipe.decorations.front() + " on");
 
     const std::string content =
         fmt::format("<defs>{}</defs>\n<g stroke-linecap=\"round\" stroke-linejoin=\"round\">\n{}</g>",
@@ -65,10 +62,7 @@ std::string Painter::PaintChildren(pugi::xml_node parent)
 {
     std::string painted;
     for (const pugi::xml_node child : parent.children())
-    {
-        if (IsWanted(child))
-            painted += PaintElement(child) + '\n';
-    }
+        painted += PaintElement(child) + '\n';
     return painted;
 }
 
@@ -124,9 +118,14 @@ std::string Painter::PaintSolid(pugi::xml_node shape)
 
     const float depth = std::min(area.width, area.height) * SHADOW_DEPTH;
     std::string face = Transformed(fmt::format("translate({0:.2f} {0:.2f})", -depth), Geometry(shape, Gradient(paint)));
-    if (const std::string decorations = HasClass(shape, "decorated") ? PaintDecorations(area) : "";
-        !decorations.empty())
-        face += decorations + Geometry(shape, Veil(paint));
+    if (HasClass(shape, "decorated") && !m_recipe.decorations.empty())
+    {
+        // On a part in the accent colour the two colours change places, or the decorations wouldn't show.
+        m_coloursSwapped = std::string_view(shape.attribute("fill").value()) == "accent";
+        face += PaintDecorations(area) + Geometry(shape, Veil(paint));
+        m_coloursSwapped = false;
+        m_isDecorated = true;
+    }
     face += PaintChildren(shape);
     return fmt::format(R"svg({}{}<g clip-path="url(#clip{})">{}</g>)svg", outline, shadow, clip, face);
 }
@@ -134,13 +133,9 @@ std::string Painter::PaintSolid(pugi::xml_node shape)
 std::string Painter::PaintDecorations(const Bounds& area)
 {
     std::string painted;
-    for (const std::string& extra : m_recipe.extras)
+    for (const std::string& name : m_recipe.decorations)
     {
-        const std::filesystem::path file = m_sources / "decorations" / (extra + ".svg");
-        if (!std::filesystem::exists(file))
-            continue;
-        m_usedExtras.insert(extra);
-        const pugi::xml_document decoration = Load(file);
+        const pugi::xml_document decoration = Load(m_sources / "decorations" / (name + ".svg"));
         const pugi::xml_node root = decoration.document_element();
         painted += fmt::format(R"svg(<svg x="{}" y="{}" width="{}" height="{}" viewBox="0 0 100 100" )svg"
                                R"svg(overflow="visible" preserveAspectRatio="{}">{}</svg>)svg",
@@ -150,17 +145,6 @@ std::string Painter::PaintDecorations(const Bounds& area)
     return painted;
 }
 
-bool Painter::IsWanted(pugi::xml_node element)
-{
-    const pugi::xml_attribute option = element.attribute("data-with");
-    if (!option)
-        return true;
-    if (std::ranges::count(m_recipe.extras, option.value()) == 0)
-        return false;
-    m_usedExtras.insert(option.value());
-    return true;
-}
-
 Paint Painter::Resolve(const std::string& name) const
 {
     const std::string base = name.substr(0, name.rfind('-'));
@@ -168,13 +152,15 @@ Paint Painter::Resolve(const std::string& name) const
         return Resolve(base).Lighter(0.5f);
     if (name.ends_with("-dark"))
         return Resolve(base).Darker(0.26f);
-    return m_palette.Find(name == "main" ? m_recipe.main : name == "accent" ? m_recipe.accent : name);
+    if (name != "main" && name != "accent")
+        return m_palette.Find(name);
+    return m_palette.Find((name == "main") != m_coloursSwapped ? m_recipe.main : m_recipe.accent);
 }
 
 std::string Painter::Geometry(pugi::xml_node shape, const std::string& attributes) const
 {
-    static const std::set<std::string_view> PAINTED_HERE{"class",     "fill",      "stroke",     "stroke-width",
-                                                         "transform", "data-with", "data-around"};
+    static const std::set<std::string_view> PAINTED_HERE{"class",        "fill",      "stroke",
+                                                         "stroke-width", "transform", "data-around"};
     std::string kept;
     for (const pugi::xml_attribute attribute : shape.attributes())
     {

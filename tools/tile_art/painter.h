@@ -26,7 +26,6 @@ private:
     std::string PaintSolid(pugi::xml_node shape);
     std::string PaintDecorations(const Bounds& area);
 
-    bool IsWanted(pugi::xml_node element);
     Paint Resolve(const std::string& name) const;
     std::string Geometry(pugi::xml_node shape, const std::string& attributes) const;
     std::string Gradient(const Paint& paint);
@@ -36,7 +35,8 @@ private:
     const Palette& m_palette;
     std::filesystem::path m_sources;
     std::set<std::string> m_definitions;
-    std::set<std::string> m_usedExtras;
     int m_clipCount = 0;
+    bool m_isDecorated = false;
+    bool m_coloursSwapped = false;
 };
 } // namespace TileArt

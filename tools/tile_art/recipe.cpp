@@ -24,7 +24,7 @@ Recipe Recipe::Parse(const std::string& entry, const std::string& setName, const
         if (word.size() == 1)
             recipe.text = word;
         else if (!palette.Has(word))
-            recipe.extras.push_back(word);
+            recipe.decorations.push_back(word);
         else
             (recipe.main.empty() ? recipe.main : recipe.accent) = word;
     }

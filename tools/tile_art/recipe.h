@@ -19,8 +19,7 @@ struct Recipe
     /// Colour names; empty for a silhouette whose colours are all its own.
     std::string main;
     std::string accent;
-    /// Shared decorations, and optional parts of the silhouette.
-    std::vector<std::string> extras;
+    std::vector<std::string> decorations;
     /// What the silhouette's text element says.
     std::string text;
 };
