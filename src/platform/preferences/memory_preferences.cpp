@@ -8,6 +8,14 @@ const Preferences::Value* MemoryPreferences::Find(std::string_view key) const
     return entry == m_entries.end() ? nullptr : &entry->second;
 }
 
+std::vector<std::string> MemoryPreferences::Keys() const
+{
+    std::vector<std::string> keys;
+    for (const auto& entry : m_entries)
+        keys.push_back(entry.first);
+    return keys;
+}
+
 void MemoryPreferences::Set(std::string_view key, Value value)
 {
     if (const Value* held = Find(key); held && *held == value)

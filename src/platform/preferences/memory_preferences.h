@@ -15,6 +15,7 @@ public:
     explicit MemoryPreferences(Entries entries = {}) : m_entries(std::move(entries)) {}
 
     const Value* Find(std::string_view key) const override;
+    std::vector<std::string> Keys() const override;
     void Set(std::string_view key, Value value) override;
     void DeleteKey(std::string_view key) override;
     void Commit() override { m_changedKeys.clear(); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace platform
 {
@@ -19,6 +20,7 @@ public:
 
     /// Null for an absent key. The pointer is good until the next write.
     virtual const Value* Find(std::string_view key) const = 0;
+    virtual std::vector<std::string> Keys() const = 0;
     virtual void Set(std::string_view key, Value value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     /// Stores all writes since the last commit, or none of them. The app calls it at the end of each frame.
