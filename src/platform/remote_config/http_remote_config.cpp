@@ -62,7 +62,8 @@ RemoteConfig::FetchOutcome HttpRemoteConfig::Receive(const HttpReply& reply)
     const auto json = nlohmann::json::parse(reply.body, nullptr, /*allow_exceptions=*/false);
     if (!reply.Succeeded() || !json.is_object())
     {
-        Log::Warning("No remote configuration: {}", reply.Succeeded() ? "the reply is not a JSON object" : reply.Problem());
+        Log::Warning("No remote configuration: {}",
+                     reply.Succeeded() ? "the reply is not a JSON object" : reply.Problem());
         const bool isThrottled = reply.status == TOO_MANY_REQUESTS;
         m_lastFetch.status = isThrottled ? FetchInfo::Status::Throttled : FetchInfo::Status::Error;
         m_lastFetch.throttledEndTime = isThrottled ? WallClock::UnixSeconds() + THROTTLE_SECONDS : 0;
