@@ -1,0 +1,50 @@
+#include "scenes/kit/parts/text_fit.h"
+
+#include "engine/ui/label.h"
+#include "scenes/kit/theme.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kit
+{
+namespace
+{
+constexpr float ANY_HEIGHT = 4000;
+/// Keeps rounding from breaking the lines differently in the fitted box.
+constexpr float SLACK = 4;
+} // namespace
+
+TextFit::TextFit(Label& label, Axis axis) : m_label(label), m_axis(axis)
+{
+}
+
+void TextFit::Measure()
+{
+    const Vec2 size = Owner().Size();
+    const Vec2 room = m_axis == Axis::Vertical ? Vec2{size.x, ANY_HEIGHT} : Vec2{RoomInRow(), size.y};
+    if (room.x <= 0 || (room == m_room && m_label->Text() == m_text && m_label->Style() == m_style))
+        return;
+    m_room = room;
+    m_text = m_label->Text();
+    m_style = m_label->Style();
+
+    const Vec2 needed = LayOutText(m_text, m_style, room).bounds.Size();
+    const float edges = 2 * m_style.outlineWidth + SLACK;
+    if (m_axis == Axis::Vertical)
+        Owner().SetHeight(std::ceil(needed.y + edges + m_style.shadowDepth));
+    else
+        Owner().SetWidth(std::min(std::ceil(needed.x + edges), room.x));
+}
+
+float TextFit::RoomInRow() const
+{
+    const Object& parent = *Owner().Parent();
+    const auto& row = parent.Get<Stack>();
+    float room = (row.fitAlong ? CONTENT_WIDTH : parent.Size().x) - row.padding.left - row.padding.right;
+    for (const auto& sibling : parent.Children())
+        if (sibling.get() != &Owner() && sibling->IsActive())
+            room -= row.spacing + (sibling->Flex() > 0 ? 0 : sibling->Size().x);
+    return room;
+}
+} // namespace kit

@@ -1,0 +1,28 @@
+// Gives a label's object the width or the height that its text needs.
+#pragma once
+
+#include "engine/ui/layout.h"
+
+class Label;
+
+namespace kit
+{
+/// In a Row it gets no wider than the room that the row's other children leave; the text then shrinks.
+class TextFit final : public Layout
+{
+public:
+    TextFit(Label& label, Axis axis);
+
+private:
+    void Measure() override;
+    void Arrange() override {}
+    float RoomInRow() const;
+
+    Handle<Label> m_label;
+    Axis m_axis;
+    // What was measured last: shaping text is too slow for every frame.
+    std::string m_text;
+    TextStyle m_style;
+    Vec2 m_room;
+};
+} // namespace kit

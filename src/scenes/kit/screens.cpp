@@ -1,0 +1,157 @@
+#include "scenes/kit/screens.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "scenes/kit/buttons.h"
+#include "scenes/kit/containers.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/indicators.h"
+#include "scenes/kit/parts/dialog_sheet.h"
+#include "scenes/kit/parts/height_fit.h"
+#include "scenes/kit/pictures.h"
+
+namespace kit
+{
+namespace
+{
+/// How far a dialog's ribbon rises over its card, and how far its ends stand out.
+constexpr float RIBBON_RISE = 52;
+constexpr float RIBBON_OVERHANG = 34;
+constexpr float RIBBON_HEIGHT = 124;
+
+DialogSheet& SheetOf(const Object& body)
+{
+    return *Handle<DialogSheet>(body.FindInParents<DialogSheet>());
+}
+
+void SetActiveOnClick(::Button& button, Object& panel, bool active)
+{
+    button.clicked.Subscribe(panel, [&panel, active] { panel.SetActive(active); });
+}
+} // namespace
+
+Object& Layer(Object& parent, std::string name, int order)
+{
+    Object& layer = parent.AddChild(std::move(name)).Stretch();
+    layer.Add<Canvas>(order);
+    return layer;
+}
+
+Object& Screen(Object& parent, std::string name, int order)
+{
+    return Layer(parent, std::move(name), order).Stretch({.bottom = BANNER_HEIGHT});
+}
+
+Object& SafeArea(Object& parent)
+{
+    return parent.AddChild("SafeArea").Stretch({.bottom = BANNER_HEIGHT});
+}
+
+Image& Dimmer(Object& parent)
+{
+    // Beyond the parent's bottom, which may be the banner's top.
+    Object& dimmer = parent.AddChild("Dimmer").Stretch({.bottom = -BANNER_HEIGHT});
+    dimmer.Add<TouchTarget>();
+    return PaintFlat(dimmer, Colors::DIM);
+}
+
+Object& Wallpaper(Object& parent)
+{
+    Object& wallpaper = parent.AddChild("Wallpaper").Stretch().SetRasterScale(0.5f);
+    wallpaper.Add<TouchTarget>();
+    wallpaper.Add<Image>(Picture("ui/wallpaper"), ImageMode::Cover);
+    return wallpaper;
+}
+
+PanelParts Page(Object& parent, std::string name, Backdrop backdrop, int order)
+{
+    Object& panel = Layer(parent, std::move(name), order).SetActive(false);
+    if (backdrop == Backdrop::Dim)
+        Dimmer(panel);
+    else if (backdrop == Backdrop::Wallpaper)
+        Wallpaper(panel);
+    return {panel, SafeArea(panel)};
+}
+
+Label& TitleBar(Object& body, const Words& title, Tone tone)
+{
+    auto [ribbon, label] = Ribbon(body, title, tone, {496, 104});
+    ribbon.Pin(Anchor::TOP, {0, -MARGIN});
+    return label;
+}
+
+::Button& BackButton(Object& body)
+{
+    ::Button& button = IconButton(body, Icon::Back, Tone::Neutral, SMALL_ICON_BUTTON);
+    button.Owner().SetName("backButton").Pin(Anchor::TOP_LEFT, {MARGIN, -MARGIN});
+    return button;
+}
+
+PanelParts Dialog(Object& parent, std::string name, const std::optional<Words>& title, const DialogOptions& options)
+{
+    auto [panel, board] = Page(parent, std::move(name), Backdrop::Dim, options.order);
+    Object& entering = board.SetName("board").AddChild("Entrance").Stretch();
+    if (options.entrance == Entrance::Pop)
+        PopIn(entering);
+
+    Object& column = Column(entering, 0).SetWidth(options.width);
+    auto& sheet = column.Add<DialogSheet>();
+    sheet.crest = Column(column);
+
+    Object& frame = SpanColumn(column.AddChild("Frame"));
+    Object& body = Card(frame, 24).Pin(Anchor::BOTTOM).StretchAcross();
+    auto& fit = frame.Add<HeightFit>(body);
+    if (title)
+    {
+        fit.padding.top = RIBBON_RISE;
+        body.Get<Layout>().padding.top = RIBBON_HEIGHT - RIBBON_RISE + 12;
+        auto [ribbon, label] = Ribbon(frame, *title, options.ribbon, {options.width + 2 * RIBBON_OVERHANG, RIBBON_HEIGHT});
+        ribbon.Pin(Anchor::TOP);
+        sheet.title = label;
+    }
+
+    sheet.footer = Column(column);
+    return {panel, body};
+}
+
+Label& TitleOf(const Object& body)
+{
+    return *SheetOf(body).title;
+}
+
+::Button& CloseButton(Object& body)
+{
+    Handle<Label> title = SheetOf(body).title;
+    ::Button& button = RoundButton(*body.Parent(), Icon::Close, title ? Tone::Neutral : Tone::Danger, 80);
+    button.Owner().SetName("closeButton").Pin(Anchor::TOP_RIGHT, {22, 26});
+    return button;
+}
+
+Object& Crest(Object& body)
+{
+    return *SheetOf(body).crest;
+}
+
+Object& Footer(Object& body)
+{
+    return Pad(*SheetOf(body).footer, {.top = GAP});
+}
+
+Canvas& HideByCanvas(Object& panel)
+{
+    auto& canvas = panel.Get<Canvas>();
+    canvas.SetEnabled(false);
+    panel.SetActive(true);
+    return canvas;
+}
+
+void OpenOnClick(::Button& button, Object& panel)
+{
+    SetActiveOnClick(button, panel, true);
+}
+
+void CloseOnClick(::Button& button, Object& panel)
+{
+    SetActiveOnClick(button, panel, false);
+}
+} // namespace kit
