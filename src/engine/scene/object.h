@@ -114,6 +114,7 @@ public:
     Object& SetRotation(float degrees);
     /// In a Stack: its share of the room that the other children leave. 0 keeps its own size.
     Object& SetFlex(float share);
+    float Flex() const { return m_flex; }
 
     /// Its rectangle in its own space, whose origin is the pivot.
     Rect LocalRect() const;

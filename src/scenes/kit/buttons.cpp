@@ -83,7 +83,8 @@ Object& AddIcon(ButtonSkin& skin, Object& parent, Artwork icon, float size)
 
 ::Button& AdButton(Object& parent, const Words& caption, Artwork prize, Vec2 size)
 {
-    ::Button& button = Button(parent, caption, Tone::Reward, {.icon = Icon::Video, .trailingIcon = prize, .size = size});
+    ::Button& button =
+        Button(parent, caption, Tone::Reward, {.icon = Icon::Video, .trailingIcon = prize, .size = size});
     // The marks take room from the caption.
     if (size == Vec2{})
         button.Owner().SetWidth(LARGE_BUTTON.x);

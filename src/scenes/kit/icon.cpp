@@ -70,7 +70,5 @@ Picture PictureOf(Icon icon)
     return Picture("ui/icons/" + FileName(icon));
 }
 
-Artwork::Artwork(Icon icon) : m_picture(PictureOf(icon)), m_glyph(icon < FIRST_IN_COLOR)
-{
-}
+Artwork::Artwork(Icon icon) : m_picture(PictureOf(icon)), m_glyph(icon < FIRST_IN_COLOR) {}
 } // namespace kit

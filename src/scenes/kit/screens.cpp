@@ -105,7 +105,8 @@ PanelParts Dialog(Object& parent, std::string name, const std::optional<Words>& 
     {
         fit.padding.top = RIBBON_RISE;
         body.Get<Layout>().padding.top = RIBBON_HEIGHT - RIBBON_RISE + 12;
-        auto [ribbon, label] = Ribbon(frame, *title, options.ribbon, {options.width + 2 * RIBBON_OVERHANG, RIBBON_HEIGHT});
+        auto [ribbon, label] =
+            Ribbon(frame, *title, options.ribbon, {options.width + 2 * RIBBON_OVERHANG, RIBBON_HEIGHT});
         ribbon.Pin(Anchor::TOP);
         sheet.title = label;
     }

@@ -67,7 +67,8 @@ struct DialogOptions
 /// A cream card over a dimmed scene, as high as its content, and scaled down where the screen is too low for it. Its
 /// title is on a ribbon; `{}` gives none, and "" one that the game writes. All but the dimmer is under the panel's
 /// child "board". It starts inactive: show it with SetActive, or pass it to HideByCanvas.
-PanelParts Dialog(Object& parent, std::string name, const std::optional<Words>& title, const DialogOptions& options = {});
+PanelParts Dialog(Object& parent, std::string name, const std::optional<Words>& title,
+                  const DialogOptions& options = {});
 
 // These take the body of a Dialog or Popup.
 Label& TitleOf(const Object& body);

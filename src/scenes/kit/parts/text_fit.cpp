@@ -15,9 +15,7 @@ constexpr float ANY_HEIGHT = 4000;
 constexpr float SLACK = 4;
 } // namespace
 
-TextFit::TextFit(Label& label, Axis axis) : m_label(label), m_axis(axis)
-{
-}
+TextFit::TextFit(Label& label, Axis axis) : m_label(label), m_axis(axis) {}
 
 void TextFit::Measure()
 {
