@@ -1,0 +1,79 @@
+#include "services/ads/my_ad_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/scenes.h"
+#include "game/state/data.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace Zelmorworks::ZelmorLibs::AdsManager::CustomizableScripts
+{
+using namespace Zelmor::Glinterra;
+
+namespace
+{
+constexpr int FULL_DUEL_TICKETS = 5;
+
+bool HasLevelFor(std::string_view reward)
+{
+    if (!Data::GameManager)
+        Log::Warning("The {} reward needs a level, and none is running", reward);
+    return static_cast<bool>(Data::GameManager);
+}
+
+void GrantBooster()
+{
+    AnalyticsManager::LogEvent(AnalyticsEvent::c_rewarded_booster);
+}
+
+void GrantDoubleStar()
+{
+    if (!HasLevelFor("DOUBLESTAR"))
+        return;
+    AnalyticsManager::LogEvent(AnalyticsEvent::c_rewarded_duplicateGem);
+}
+
+void GrantGems()
+{
+    Data::SetCurrentCollectedGem(Data::CurrentCollectedGem() + MyAdManager::REWARD_GEM_COUNT);
+    // Outside a level they wait, and fly into the wallet when the next one starts.
+    if (Scenes::ActiveName() != Data::ConstStrings::GAME_SCENE)
+        return AnalyticsManager::LogEvent(AnalyticsEvent::c_rewarded_gem_main);
+
+    AnalyticsManager::LogEvent(AnalyticsEvent::c_rewarded_gem);
+}
+
+void GrantTime()
+{
+    if (!HasLevelFor("TIME"))
+        return;
+    AnalyticsManager::LogEvent(AnalyticsEvent::c_rewarded_time);
+}
+
+void GrantExtraGift()
+{
+    if (!HasLevelFor("EXTRA_GIFT"))
+        return;
+    AnalyticsManager::LogEvent(AnalyticsEvent::c_rewarded_gift);
+}
+
+void GrantExtraDuel()
+{
+    Data::Save(Data::ConstStrings::COOL_DOWN_START, "");
+    Data::Save(Data::ConstStrings::REMAINING_DUEL_COUNT, FULL_DUEL_TICKETS);
+}
+} // namespace
+
+void MyAdManager::RewardUser(RewardType type)
+{
+    AnalyticsManager::LogEvent(AnalyticsEvent::c_max_rewarded);
+    switch (type)
+    {
+    case RewardType::BOOSTER: return GrantBooster();
+    case RewardType::DOUBLESTAR: return GrantDoubleStar();
+    case RewardType::GEMS: return GrantGems();
+    case RewardType::TIME: return GrantTime();
+    case RewardType::EXTRA_GIFT: return GrantExtraGift();
+    case RewardType::EXTRA_DUEL: return GrantExtraDuel();
+    }
+}
+} // namespace Zelmorworks::ZelmorLibs::AdsManager::CustomizableScripts
