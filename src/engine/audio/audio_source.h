@@ -13,6 +13,13 @@ struct AudioClip
     std::string AssetName() const { return "sounds/" + name + ".wav"; }
 };
 
+enum class Playback
+{
+    Once,
+    Looped,
+    Streamed,
+};
+
 class AudioSource final : public Component
 {
 public:
@@ -36,7 +43,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    bool CanPlay(const AudioClip& clip) const;
+    bool Play(const AudioClip& clip, float loudness, Playback playback);
 
     AudioClip m_looping;
     AudioClip m_music;

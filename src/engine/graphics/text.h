@@ -81,5 +81,6 @@ struct TextBitmap
     Rect area;
 };
 
+/// A box without a width or a height sets no limit that way.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box);
 TextBitmap RasteriseText(std::string_view text, const TextStyle& style, Vec2 box, float pixelsPerUnit);

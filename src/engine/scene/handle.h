@@ -12,11 +12,14 @@ public:
     Tracked() = default;
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
-    virtual ~Tracked() { *m_alive = false; }
+    virtual ~Tracked() { Expire(); }
 
 private:
+    friend class Stage;
     template <typename T>
     friend class Handle;
+
+    void Expire() { *m_alive = false; }
 
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

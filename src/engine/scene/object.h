@@ -14,6 +14,7 @@
 class Canvas;
 class Component;
 class Graphic;
+class Layout;
 class TouchTarget;
 
 /// Points of a rectangle, as fractions of its size.
@@ -115,9 +116,12 @@ public:
     /// In a Stack: its share of the room that the other children leave. 0 keeps its own size.
     Object& SetFlex(float share);
     float Flex() const { return m_flex; }
+    /// Keeps it out of its parent's Stack or Grid, as a ribbon or a badge is.
+    Object& SetFloating(bool floating);
 
     /// Its rectangle in its own space, whose origin is the pivot.
     Rect LocalRect() const;
+    Rect BoundsInParent() const { return TransformIn(Frame()).Bounds(LocalRect()); }
     Transform GlobalTransform() const;
     Vec2 GlobalPosition() const { return GlobalTransform().origin; }
     Object& SetGlobalPosition(Vec2 position);
@@ -143,20 +147,29 @@ public:
     void KillTweens();
 
 private:
+    friend class Component;
     friend class Grid;
+    friend class Layout;
     friend class Stack;
     friend class Stage;
     friend class VisibleTree;
 
     void Attach(std::unique_ptr<Component> component);
-    void FindRoles();
+    void TakeRoles(Component& component);
+    void Remove(const Component& component);
     void VisitComponents(Search search, const std::function<void(Component&)>& visit) const;
     std::unique_ptr<Object> Detach();
     void RefreshActivity();
     void PropagateActivity(std::vector<Handle<Component>>& affected);
+    void InvalidateLayout();
+    bool IsLaidOut() const { return m_active && !m_floating; }
+    /// The rectangle that its anchors refer to: its parent's, less a layout's padding.
+    Rect FrameIn(Rect parentRect) const;
+    Rect Frame() const;
     Vec2 SizeIn(Vec2 parentSize) const { return parentSize * (m_anchorMax - m_anchorMin) + m_sizeDelta; }
-    Vec2 AnchorIn(const Rect& parentRect) const;
-    Transform TransformIn(const Rect& parentRect) const;
+    Rect RectOfSize(Vec2 size) const { return {-size * m_pivot, size - size * m_pivot}; }
+    Vec2 AnchorIn(const Rect& frame) const { return frame.At(m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot); }
+    Transform TransformIn(const Rect& frame) const;
 
     std::string m_name;
     Object* m_parent = nullptr;
@@ -166,6 +179,7 @@ private:
     // The components that every drawn frame asks for. An object has at most one of each.
     Canvas* m_canvas = nullptr;
     Graphic* m_graphic = nullptr;
+    Layout* m_layout = nullptr;
     TouchTarget* m_touchTarget = nullptr;
 
     Vec2 m_position;
@@ -179,6 +193,8 @@ private:
     float m_flex = 0;
     float m_opacity = 1;
     float m_rasterScale = 1;
+    bool m_floating = false;
+    bool m_layoutDirty = false;
     bool m_clipping = false;
     bool m_active = true;
     bool m_activeInTree = true;

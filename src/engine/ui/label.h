@@ -32,8 +32,8 @@ public:
 
 private:
     void OnDisable() override { m_texture.reset(); }
-    void Invalidate();
-    void FollowSize();
+    template <typename T, typename Value>
+    Label& Change(T& field, Value&& value);
 
     std::string m_text;
     TextStyle m_style;

@@ -7,20 +7,28 @@
 class Layout : public Component
 {
 public:
-    /// Arranges everything now. The engine does so before it draws or tests a touch; call it to read a place earlier.
+    /// Arranges everything now. Whatever reads an object's size or global position does so first.
     static void Update();
 
     Insets padding;
 
 protected:
-    friend class Stage;
-
     /// Sizes the object from its children. Runs for children before their parents.
     virtual void Measure() = 0;
     /// Runs for parents before their children.
     virtual void Arrange() = 0;
 
     Rect InnerRect() const;
+
+private:
+    friend class Object;
+
+    static void Invalidate(Object& tree);
+    static void MeasureTree(Object& tree);
+    static void ArrangeTree(Object& tree);
+
+    // Its fields are filled in after it is added, maybe after a first arrangement.
+    void OnCreate() override { Owner().InvalidateLayout(); }
 };
 
 enum class Axis

@@ -1,0 +1,179 @@
+#include "engine/backend/window.h"
+
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/texture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
+
+namespace
+{
+[[noreturn]] void Fail(const std::string& what)
+{
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+void StartVideo(Window::Kind kind)
+{
+    if (kind == Window::Kind::OffScreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (kind == Window::Kind::OffScreen)
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Fail("There is no display to open a window on");
+
+    // Left to itself SDL falls back on a driver that shows nothing, and the game would seem to hang.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        throw std::runtime_error("There is no display to open a window on. Is DISPLAY or WAYLAND_DISPLAY set?");
+}
+
+Vec2 SizeThatFitsTheDesktop()
+{
+    SDL_Rect desktop{.h = 1080};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const float sixteenths = std::floor(std::clamp(static_cast<float>(desktop.h) * 0.9f, 480.0f, 1280.0f) / 16);
+    return Vec2{9, 16} * sixteenths;
+}
+} // namespace
+
+Window::Window(const Options& options)
+{
+    StartVideo(options.kind);
+    const bool onScreen = options.kind == Kind::OnScreen;
+    const Vec2 size = options.size ? *options.size : SizeThatFitsTheDesktop();
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(size.x), static_cast<int>(size.y),
+                                          onScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
+    if (!window)
+        Fail("Can't open a window");
+    m_window.reset(window, SDL_DestroyWindow);
+
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, onScreen ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (!renderer)
+        Fail("Can't draw in the window");
+    m_renderer.reset(renderer, SDL_DestroyRenderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_StopTextInput();
+}
+
+Window::~Window()
+{
+    m_renderer.reset();
+    m_window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Window::PixelSize() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer.get(), &width, &height);
+    return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+}
+
+void Window::SetIcon(Bitmap icon)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(m_window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::BringToFront()
+{
+    SDL_RestoreWindow(m_window.get());
+    SDL_RaiseWindow(m_window.get());
+}
+
+void Window::CopyToClipboard(const std::string& text)
+{
+    SDL_SetClipboardText(text.c_str());
+}
+
+void Window::SetTyping(bool typing)
+{
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE))
+        typing ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+SDL_Texture* Window::Upload(Texture& texture)
+{
+    Bitmap& bitmap = texture.m_bitmap;
+    if (!bitmap.pixels.empty() && !texture.m_uploaded)
+    {
+        // A renderer takes its textures with it, so one that has outlived it has nothing left to free.
+        const auto destroy = [renderer = std::weak_ptr(m_renderer)](SDL_Texture* uploaded) {
+            if (uploaded && !renderer.expired())
+                SDL_DestroyTexture(uploaded);
+        };
+        texture.m_uploaded.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                   bitmap.width, bitmap.height),
+                                 destroy);
+    }
+    auto* uploaded = static_cast<SDL_Texture*>(texture.m_uploaded.get());
+    if (!bitmap.pixels.empty())
+    {
+        SDL_UpdateTexture(uploaded, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        bitmap.pixels = std::vector<std::uint32_t>();
+    }
+    return uploaded;
+}
+
+void Window::Render(const DrawList& list)
+{
+    SDL_Renderer* renderer = m_renderer.get();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0x12, 0x1a, 0x36, 0xff);
+    SDL_RenderClear(renderer);
+
+    for (const DrawList::Batch& batch : list.Batches())
+    {
+        const auto pixel = [](float position) { return static_cast<int>(std::lround(position)); };
+        const int left = pixel(batch.clip.min.x);
+        const int top = pixel(batch.clip.min.y);
+        const SDL_Rect clip{left, top, pixel(batch.clip.max.x) - left, pixel(batch.clip.max.y) - top};
+        SDL_RenderSetClipRect(renderer, &clip);
+
+        SDL_Texture* texture = batch.texture ? Upload(*batch.texture) : nullptr;
+        if (texture)
+        {
+            const bool blends = batch.translucent || !batch.texture->m_bitmap.opaque;
+            SDL_SetTextureBlendMode(texture, blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        }
+        SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(&list.Vertices()[batch.first]),
+                           batch.count, nullptr, 0);
+    }
+}
+
+void Window::Present(const DrawList& list)
+{
+    Render(list);
+    SDL_RenderPresent(m_renderer.get());
+    m_needsRedraw = false;
+}
+
+Bitmap Window::Capture(const DrawList& list)
+{
+    Render(list);
+    const Vec2 size = PixelSize();
+    Bitmap bitmap{.width = static_cast<int>(size.x), .height = static_cast<int>(size.y), .opaque = true};
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+    SDL_RenderSetClipRect(m_renderer.get(), nullptr);
+    if (SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                             bitmap.width * 4) != 0)
+        Fail("Can't read the frame");
+    for (std::uint32_t& pixel : bitmap.pixels)
+        pixel |= 0xff000000;
+    return bitmap;
+}
