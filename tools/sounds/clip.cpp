@@ -46,9 +46,7 @@ double Loudness(const Clip& clip)
 void AppendLittleEndian(std::string& bytes, std::size_t value, int size)
 {
     for (int i = 0; i < size; ++i)
-    {
         bytes.push_back(static_cast<char>(value >> (8 * i)));
-    }
 }
 } // namespace
 
@@ -82,9 +80,7 @@ void FoldIntoLoop(Clip& clip, double seconds)
 {
     const std::size_t length = SamplesIn(seconds);
     for (std::size_t i = length; i < clip.size(); ++i)
-    {
         clip[i % length] += clip[i];
-    }
     clip.resize(length);
 }
 
@@ -92,9 +88,7 @@ void SetLevel(Clip& clip, double level)
 {
     const double gain = std::min(Amplitude(level) / Loudness(clip), Amplitude(PEAK_CEILING) / Peak(clip));
     for (float& sample : clip)
-    {
         sample *= static_cast<float>(gain);
-    }
 }
 
 void WriteWav(const Clip& clip, const std::string& path)
@@ -115,15 +109,11 @@ void WriteWav(const Clip& clip, const std::string& path)
     body += "data";
     AppendLittleEndian(body, dataBytes, 4);
     for (const float sample : clip)
-    {
         AppendLittleEndian(body, static_cast<std::uint16_t>(std::lround(sample * INT16_MAX)), SAMPLE_BYTES);
-    }
 
     std::string header = "RIFF";
     AppendLittleEndian(header, body.size(), 4);
     if (!(std::ofstream(path, std::ios::binary) << header << body << std::flush))
-    {
         throw std::runtime_error("can't write " + path);
-    }
 }
 } // namespace sounds

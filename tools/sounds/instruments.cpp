@@ -65,26 +65,20 @@ Instrument InstrumentNamed(std::string_view name)
 {
     const auto found = INSTRUMENTS.find(name);
     if (found == INSTRUMENTS.end())
-    {
         throw std::runtime_error(fmt::format("unknown instrument \"{}\"", name));
-    }
     return found->second;
 }
 
 int KeyNamed(std::string_view name)
 {
     if (const auto drum = DRUMS.find(name); drum != DRUMS.end())
-    {
         return drum->second;
-    }
 
     constexpr std::string_view SCALE = "C D EF G A B";
     const bool sharp = name.size() == 3 && name[1] == '#';
     const auto semitone = name.size() == 2 || sharp ? SCALE.find(name.front()) : std::string_view::npos;
     if (semitone == std::string_view::npos || !std::isdigit(static_cast<unsigned char>(name.back())))
-    {
         throw std::runtime_error(fmt::format("\"{}\" is neither a pitch nor a drum", name));
-    }
     const int octave = name.back() - '0';
     return 12 * (octave + 1) + static_cast<int>(semitone) + (sharp ? 1 : 0);
 }

@@ -14,20 +14,14 @@ namespace
 Clip Render(const Score& score, const std::string& soundFontPath)
 {
     if (score.notes.empty())
-    {
         throw std::runtime_error(score.name + " has no notes");
-    }
 
     Clip clip = Synthesise(score, soundFontPath);
     FadeOut(clip, score.ringSeconds);
     if (score.loops)
-    {
         FoldIntoLoop(clip, score.steps * score.stepSeconds);
-    }
     else
-    {
         TrimSilence(clip);
-    }
     SetLevel(clip, score.level);
     return clip;
 }
@@ -36,14 +30,10 @@ void RenderFile(const std::string& soundFontPath, const std::string& scorePath, 
 {
     std::ifstream text(scorePath);
     if (!text)
-    {
         throw std::runtime_error("can't be read");
-    }
     std::filesystem::create_directories(folder);
     for (const Score& score : ReadScores(text))
-    {
         WriteWav(Render(score, soundFontPath), folder / (score.name + ".wav"));
-    }
 }
 } // namespace
 } // namespace sounds

@@ -25,9 +25,7 @@ Value Read(std::istream& words)
 {
     Value value{};
     if (!(words >> value))
-    {
         throw std::runtime_error("a value is missing");
-    }
     return value;
 }
 
@@ -51,9 +49,7 @@ Pattern ReadVoice(Instrument instrument, std::istream& words)
     for (std::string word; words >> word;)
     {
         if (word == "|")
-        {
             continue;
-        }
         if (word.front() == 'v')
         {
             velocity = std::stoi(word.substr(1));
@@ -61,16 +57,10 @@ Pattern ReadVoice(Instrument instrument, std::istream& words)
         }
 
         if (word == "-")
-        {
             for (Note& note : voice.notes)
-            {
                 note.steps += note.firstStep + note.steps == voice.steps ? 1 : 0;
-            }
-        }
         else if (word != ".")
-        {
             AddChord(voice, word, {.instrument = instrument, .velocity = velocity, .firstStep = voice.steps});
-        }
         ++voice.steps;
     }
     return voice;
@@ -96,9 +86,7 @@ public:
         std::istringstream words(line);
         std::string first;
         if (!(words >> first) || first.front() == '#')
-        {
             return;
-        }
 
         if (first == "clip")
         {
@@ -133,20 +121,12 @@ private:
         const std::map<std::string, double*> numbers = {
             {"step", &score.stepSeconds}, {"ring", &score.ringSeconds}, {"level", &score.level}};
         for (std::string option; words >> option;)
-        {
             if (option == "loop")
-            {
                 score.loops = true;
-            }
             else if (numbers.contains(option))
-            {
                 *numbers.at(option) = Read<double>(words);
-            }
             else
-            {
                 throw std::runtime_error(fmt::format("unknown option \"{}\"", option));
-            }
-        }
     }
 
     void Play(std::istream& words)
@@ -156,9 +136,7 @@ private:
         for (std::string name; words >> name;)
         {
             if (!m_patterns.contains(name))
-            {
                 throw std::runtime_error(fmt::format("unknown pattern \"{}\"", name));
-            }
             Overlay(score, m_patterns.at(name), firstStep);
         }
     }
@@ -172,18 +150,14 @@ private:
         }
         // One step too many or too few would throw the rest of a piece off its beat.
         if (m_openPattern->steps != 0 && m_openPattern->steps != voice.steps)
-        {
             throw std::runtime_error(fmt::format("{} steps in a pattern of {}", voice.steps, m_openPattern->steps));
-        }
         Overlay(*m_openPattern, voice, 0);
     }
 
     Score& OpenScore()
     {
         if (m_scores.empty())
-        {
             throw std::runtime_error("a \"clip\" line must come first");
-        }
         return m_scores.back();
     }
 

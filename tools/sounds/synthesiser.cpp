@@ -34,9 +34,7 @@ public:
         m_synth.reset(new_fluid_synth(m_settings.get()));
         m_font = fluid_synth_sfload(m_synth.get(), soundFontPath.c_str(), 0);
         if (m_font == FLUID_FAILED)
-        {
             throw std::runtime_error("can't load " + soundFontPath);
-        }
     }
 
     void Schedule(const Note& note, double stepSeconds)
@@ -82,9 +80,7 @@ private:
             m_channels.push_back(instrument);
             fluid_synth_t* synth = m_synth.get();
             if (fluid_synth_program_select(synth, channel, m_font, instrument.bank, instrument.program) != FLUID_OK)
-            {
                 throw std::runtime_error("too many instruments, or one that the sound font lacks");
-            }
             fluid_synth_cc(synth, channel, PAN_CONTROL, instrument.pan);
             fluid_synth_cc(synth, channel, REVERB_CONTROL, REVERB_SEND);
             fluid_synth_pitch_wheel_sens(synth, channel, BEND_SEMITONES);
@@ -115,9 +111,7 @@ Clip Synthesise(const Score& score, const std::string& soundFontPath)
     // A synthesiser of its own, so that a clip never depends on the one before it.
     Synthesiser synthesiser(soundFontPath);
     for (const Note& note : score.notes)
-    {
         synthesiser.Schedule(note, score.stepSeconds);
-    }
     return synthesiser.Render(score.steps * score.stepSeconds + score.ringSeconds);
 }
 } // namespace sounds
