@@ -79,9 +79,15 @@ void DynamicScrollRect::OnLateUpdate()
     if (!content)
         return;
 
-    if (IsElastic() && !m_isDragging)
+    const bool isFree = IsElastic() && !m_isDragging;
+    const bool isSpringingBack = isFree && CalculateOffset({}) != Vec2{};
+    if (isFree)
         MoveFreely();
+
+    // The plain view would coast on the spring's speed, and throw the content past the end that it returns to.
+    const Vec2 springSpeed = isSpringingBack ? std::exchange(velocity, {}) : Vec2{};
     ScrollView::OnLateUpdate();
+    velocity += springSpeed;
 }
 
 void DynamicScrollRect::OnDisable()
