@@ -1,0 +1,39 @@
+// How one run of the app is set up.
+#pragma once
+
+#include "engine/base/geometry.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Zelmor::Glinterra
+{
+enum class RunMode
+{
+    /// A window, sound and the real desktop.
+    Player,
+    /// None of them: nothing outside the data folder is touched, and the same script gives the same run.
+    Scripted,
+};
+
+struct AppOptions
+{
+    RunMode mode = RunMode::Player;
+    /// Empty for the default ones.
+    std::string dataFolder;
+    std::string settingsFile;
+    std::optional<Vec2> windowSize;
+    std::uint64_t seed = 0;
+    /// Seconds since 1970, UTC.
+    std::function<double()> wallClock;
+    /// Empty for the environment's.
+    std::string locale;
+    std::string firstScene = "Splash";
+    /// Optional: runs once the preferences are open, before anything of the game has read them.
+    std::function<void()> prepare;
+};
+
+/// The machine's clock, as a wall clock.
+double SystemTime();
+} // namespace Zelmor::Glinterra

@@ -1,0 +1,41 @@
+#include "app/platform_setup.h"
+
+#include "app/app_options.h"
+#include "app/settings.h"
+#include "platform/achievements/desktop_achievements.h"
+#include "platform/analytics/desktop_analytics.h"
+#include "platform/device/desktop_device.h"
+#include "platform/http/poco_http.h"
+#include "platform/preferences/sqlite_preferences.h"
+#include "platform/remote_config/http_remote_config.h"
+#include "platform/services.h"
+
+namespace Zelmor::Glinterra
+{
+using namespace platform;
+
+namespace
+{
+void InstallDevice(const AppOptions& options, const Settings& settings)
+{
+    const bool scripted = options.mode == RunMode::Scripted;
+    Install<Device, DesktopDevice>(DesktopDevice::Options{
+        .dataFolder = options.dataFolder,
+        .locale = options.locale,
+        .storePage = settings.Text("store_page"),
+        .network = scripted ? DesktopDevice::Network::Online : DesktopDevice::Network::Detect,
+        .links = scripted ? DesktopDevice::Links::Record : DesktopDevice::Links::Open,
+    });
+}
+} // namespace
+
+void InstallPlatform(const AppOptions& options, const Settings& settings)
+{
+    Install<Preferences, SqlitePreferences>(options.dataFolder);
+    InstallDevice(options, settings);
+    Install<Http, PocoHttp>();
+    Install<RemoteConfig, HttpRemoteConfig>(settings.Text("remote_config_url"));
+    InstallDesktopAnalytics(options.dataFolder);
+    Install<Achievements, DesktopAchievements>();
+}
+} // namespace Zelmor::Glinterra
