@@ -118,6 +118,7 @@ public:
     float Flex() const { return m_flex; }
     /// Keeps it out of its parent's Stack or Grid, as a ribbon or a badge is.
     Object& SetFloating(bool floating);
+    bool IsLaidOut() const { return m_active && !m_floating; }
 
     /// Its rectangle in its own space, whose origin is the pivot.
     Rect LocalRect() const;
@@ -162,7 +163,6 @@ private:
     void RefreshActivity();
     void PropagateActivity(std::vector<Handle<Component>>& affected);
     void InvalidateLayout();
-    bool IsLaidOut() const { return m_active && !m_floating; }
     /// The rectangle that its anchors refer to: its parent's, less a layout's padding.
     Rect FrameIn(Rect parentRect) const;
     Rect Frame() const;

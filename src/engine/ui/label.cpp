@@ -1,6 +1,7 @@
 #include "engine/ui/label.h"
 
 #include "engine/graphics/painter.h"
+#include "engine/ui/layout.h"
 
 template <typename T, typename Value>
 Label& Label::Change(T& field, Value&& value)
@@ -10,6 +11,8 @@ Label& Label::Change(T& field, Value&& value)
         field = std::forward<Value>(value);
         m_layout.reset();
         m_texture.reset();
+        if (auto* fit = Owner().Find<::Layout>())
+            fit->Refresh();
     }
     return *this;
 }

@@ -33,8 +33,9 @@ void Layout::Update()
 {
     if (dirtyTrees.empty() || std::exchange(updating, true))
         return;
-    for (const auto& tree : dirtyTrees)
-        if (tree && tree->m_layoutDirty)
+    // By index: a layout that asks for another pass makes the list grow.
+    for (std::size_t i = 0; i < dirtyTrees.size(); ++i)
+        if (Object* tree = dirtyTrees[i].Get(); tree && tree->m_layoutDirty)
         {
             MeasureTree(*tree);
             ArrangeTree(*tree);

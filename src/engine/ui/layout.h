@@ -10,6 +10,9 @@ public:
     /// Arranges everything now. Whatever reads an object's size or global position does so first.
     static void Update();
 
+    /// Has it measured and arranged again, for a change that the engine can't see. It may be called from Arrange.
+    void Refresh() { Owner().InvalidateLayout(); }
+
     Insets padding;
 
 protected:
@@ -19,6 +22,8 @@ protected:
     virtual void Arrange() = 0;
 
     Rect InnerRect() const;
+    /// For Measure: the object's size as SetSize takes it.
+    Vec2& MeasuredSize() { return Owner().m_sizeDelta; }
 
 private:
     friend class Object;
@@ -28,7 +33,7 @@ private:
     static void ArrangeTree(Object& tree);
 
     // Its fields are filled in after it is added, maybe after a first arrangement.
-    void OnCreate() override { Owner().InvalidateLayout(); }
+    void OnCreate() override { Refresh(); }
 };
 
 enum class Axis

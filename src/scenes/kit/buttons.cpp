@@ -107,7 +107,7 @@ Object& AddIcon(ButtonSkin& skin, Object& parent, Artwork icon, float size)
 
 ::Button& TapArea(Object& parent)
 {
-    return parent.AddChild("TapArea").Stretch().Add<::Button>();
+    return parent.AddChild("TapArea").SetFloating(true).Stretch().Add<::Button>();
 }
 
 Object& MakePressable(::Button& button)

@@ -21,7 +21,7 @@ Object& Row(Object& parent, float gap)
     auto& stack = row.Get<Stack>();
     stack.fitAcross = true;
     stack.fitAlong = !IsColumn(parent);
-    return stack.fitAlong ? row : SpanColumn(row);
+    return stack.fitAlong ? row : row.StretchAcross();
 }
 
 Object& Row(Object& parent, Vec2 size, float gap)
@@ -36,7 +36,7 @@ Object& Column(Object& parent, float gap)
     Object& column = parent.AddChild("Column");
     column.Add<Stack>(Axis::Vertical, gap).fitAlong = true;
     if (IsColumn(parent))
-        return SpanColumn(column);
+        return column.StretchAcross();
     return IsRow(parent) ? column.SetFlex(1) : column.SetWidth(CONTENT_WIDTH);
 }
 
@@ -64,13 +64,10 @@ Object& Spring(Object& row)
 
 Object& Pad(Object& container, Insets padding)
 {
-    container.Get<Layout>().padding = padding;
+    auto& layout = container.Get<Layout>();
+    layout.padding = padding;
+    layout.Refresh();
     return container;
-}
-
-Object& SpanColumn(Object& child)
-{
-    return child.StretchAcross(child.Parent()->Get<Layout>().padding.left);
 }
 
 Object& Card(Object& parent, float gap)
@@ -98,7 +95,7 @@ ScrollListParts ScrollList(Object& parent, float height, float gap)
 {
     Object& list = parent.AddChild("ScrollList").SetClipping(true);
     if (IsColumn(parent))
-        SpanColumn(list).SetHeight(height);
+        list.StretchAcross().SetHeight(height);
     else
         list.Stretch();
 

@@ -1,4 +1,4 @@
-// Objects that arrange their children and size themselves to them. Inactive children take no room.
+// Objects that arrange their children and size themselves to them. Inactive and floating children take no room.
 #pragma once
 
 #include "engine/graphics/text.h"
@@ -28,10 +28,8 @@ Object& Space(Object& parent, float length);
 /// Takes the room that is left in a Row, and so pushes its neighbours apart.
 Object& Spring(Object& row);
 
-/// Room between a Row's or Column's edge and its children. Call it before adding them.
+/// Room between a Row's or Column's edge and its children.
 Object& Pad(Object& container, Insets padding);
-/// Makes a Column's child as wide as the column.
-Object& SpanColumn(Object& child);
 
 /// A padded Column on a cream card.
 Object& Card(Object& parent, float gap = GAP);

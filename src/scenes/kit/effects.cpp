@@ -23,7 +23,7 @@ Image& Light(Object& parent, Picture picture, float size, Color color, float ras
 {
     Image& image = Art(parent, picture, size);
     image.SetTint(color);
-    image.Owner().SetRasterScale(rasterScale);
+    image.Owner().SetFloating(true).SetRasterScale(rasterScale);
     return image;
 }
 
@@ -75,7 +75,7 @@ Image& Rays(Object& parent, float size, Color color)
 
 Object& Sparkles(Object& parent, int count)
 {
-    Object& field = parent.AddChild("Sparkles").Stretch();
+    Object& field = parent.AddChild("Sparkles").SetFloating(true).Stretch();
     for (int i = 0; i < count; ++i)
     {
         const Vec2 place{Scatter(i, 0.7549f), Scatter(i, 0.5698f)};
@@ -89,6 +89,6 @@ Object& Sparkles(Object& parent, int count)
 
 Object& Confetti(Object& parent)
 {
-    return parent.AddChild("Confetti").Stretch().Add<ConfettiRain>().Owner();
+    return parent.AddChild("Confetti").SetFloating(true).Stretch().Add<ConfettiRain>().Owner();
 }
 } // namespace kit

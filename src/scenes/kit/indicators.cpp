@@ -5,7 +5,6 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/slider.h"
 #include "scenes/kit/containers.h"
-#include "scenes/kit/parts/height_fit.h"
 #include "scenes/kit/pictures.h"
 
 namespace kit
@@ -49,7 +48,7 @@ Object& BadgeCapsule(Object& parent, Tone tone, float sidePadding)
 
 Object& PutOnCorner(Object& badge)
 {
-    return badge.SetAnchors(Anchor::TOP_RIGHT, Anchor::TOP_RIGHT).SetPosition(BADGE_INSET);
+    return badge.SetFloating(true).SetAnchors(Anchor::TOP_RIGHT, Anchor::TOP_RIGHT).SetPosition(BADGE_INSET);
 }
 } // namespace
 
@@ -114,13 +113,13 @@ BarParts ProgressBar(Object& parent, Vec2 size, Tone tone, Ground ground)
 BubbleParts Bubble(Object& parent, float width, Tail tail)
 {
     Object& bubble = parent.AddChild("Bubble").SetWidth(width);
-    Object& body = Pad(Column(bubble, 12), {24, 16, 24, 22}).StretchAcross();
-    PaintPlate(body);
-    bubble.Add<HeightFit>(body);
+    bubble.Add<Stack>(Axis::Vertical).fitAlong = true;
+    PaintPlate(Pad(bubble, {24, 18, 24, 24}));
+    Object& body = Column(bubble, 12);
 
     // The tail's root covers the plate's edge.
     const bool up = tail == Tail::Up;
-    Object& arrow = Art(bubble, Picture(up ? "ui/tail_up" : "ui/tail_down"), {48, 36}).Owner();
+    Object& arrow = Art(bubble, Picture(up ? "ui/tail_up" : "ui/tail_down"), {48, 36}).Owner().SetFloating(true);
     arrow.Pin(up ? Anchor::TOP : Anchor::BOTTOM, {0, up ? 32.0f : -27.0f}).SetActive(tail != Tail::None);
     return {bubble, body, arrow};
 }

@@ -50,7 +50,7 @@ Object& TabBar(Object& parent)
 {
     Object& bar = Pad(Row(parent, {CONTENT_WIDTH, TAB_HEIGHT + 2 * TAB_BAR_RIM}, 0), Insets::All(TAB_BAR_RIM));
     if (IsColumn(parent))
-        SpanColumn(bar);
+        bar.StretchAcross();
     PaintWell(bar);
     bar.Add<ToggleGroup>();
     return bar.SetName("TabBar");

@@ -2,12 +2,12 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/containers.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/indicators.h"
 #include "scenes/kit/parts/dialog_sheet.h"
-#include "scenes/kit/parts/height_fit.h"
 #include "scenes/kit/pictures.h"
 
 namespace kit
@@ -97,17 +97,14 @@ PanelParts Dialog(Object& parent, std::string name, const std::optional<Words>& 
     Object& column = Column(entering, 0).SetWidth(options.width);
     auto& sheet = column.Add<DialogSheet>();
     sheet.crest = Column(column);
+    Space(column, title ? RIBBON_RISE : 0);
 
-    Object& frame = SpanColumn(column.AddChild("Frame"));
-    Object& body = Card(frame, 24).Pin(Anchor::BOTTOM).StretchAcross();
-    auto& fit = frame.Add<HeightFit>(body);
+    Object& body = Card(column, 24);
     if (title)
     {
-        fit.padding.top = RIBBON_RISE;
         body.Get<Layout>().padding.top = RIBBON_HEIGHT - RIBBON_RISE + 12;
-        auto [ribbon, label] =
-            Ribbon(frame, *title, options.ribbon, {options.width + 2 * RIBBON_OVERHANG, RIBBON_HEIGHT});
-        ribbon.Pin(Anchor::TOP);
+        auto [ribbon, label] = Ribbon(body, *title, options.ribbon, {options.width + 2 * RIBBON_OVERHANG, RIBBON_HEIGHT});
+        ribbon.SetFloating(true).Pin(Anchor::TOP, {0, RIBBON_RISE});
         sheet.title = label;
     }
 
@@ -123,8 +120,8 @@ Label& TitleOf(const Object& body)
 ::Button& CloseButton(Object& body)
 {
     Handle<Label> title = SheetOf(body).title;
-    ::Button& button = RoundButton(*body.Parent(), Icon::Close, title ? Tone::Neutral : Tone::Danger, 80);
-    button.Owner().SetName("closeButton").Pin(Anchor::TOP_RIGHT, {22, 26});
+    ::Button& button = RoundButton(body, Icon::Close, title ? Tone::Neutral : Tone::Danger, 80);
+    button.Owner().SetName("closeButton").SetFloating(true).Pin(Anchor::TOP_RIGHT, {22, title ? RIBBON_RISE + 30 : 22});
     return button;
 }
 

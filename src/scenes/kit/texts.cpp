@@ -12,10 +12,9 @@ namespace
 {
 using namespace Zelmor::Glinterra;
 
-/// Enough for the tallest of the game's fonts.
 float HeightOf(const TextStyle& style, int lines)
 {
-    return style.size * 1.5f * static_cast<float>(lines) + 2 * style.outlineWidth + style.shadowDepth;
+    return style.size * 1.25f * static_cast<float>(lines) + 2 * style.outlineWidth + style.shadowDepth;
 }
 } // namespace
 
@@ -29,7 +28,7 @@ Label& Text(Object& parent, const Words& words, const TextStyle& style)
     Label& label = Text(parent, words, style, {0, HeightOf(style, 1)});
     Object& object = label.Owner();
     if (IsColumn(parent))
-        SpanColumn(object).Add<TextFit>(label, Axis::Vertical);
+        object.StretchAcross().Add<TextFit>(label, Axis::Vertical);
     else if (IsRow(parent))
         object.Add<TextFit>(label, Axis::Horizontal);
     else

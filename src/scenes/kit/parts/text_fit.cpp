@@ -12,15 +12,18 @@ namespace
 {
 constexpr float ANY_HEIGHT = 4000;
 /// Keeps rounding from breaking the lines differently in the fitted box.
-constexpr float SLACK = 4;
+constexpr float SLACK = 2;
+/// In ems: room for accents and descenders.
+constexpr float LEADING = 0.15f;
+/// Two texts that compete for one row might never settle.
+constexpr int MAX_EXTRA_PASSES = 3;
 } // namespace
 
 TextFit::TextFit(Label& label, Axis axis) : m_label(label), m_axis(axis) {}
 
 void TextFit::Measure()
 {
-    const Vec2 size = Owner().Size();
-    const Vec2 room = m_axis == Axis::Vertical ? Vec2{size.x, ANY_HEIGHT} : Vec2{RoomInRow(), size.y};
+    const Vec2 room = Room();
     if (room.x <= 0 || (room == m_room && m_label->Text() == m_text && m_label->Style() == m_style))
         return;
     m_room = room;
@@ -30,9 +33,25 @@ void TextFit::Measure()
     const Vec2 needed = LayOutText(m_text, m_style, room).bounds.Size();
     const float edges = 2 * m_style.outlineWidth + SLACK;
     if (m_axis == Axis::Vertical)
-        Owner().SetHeight(std::ceil(needed.y + edges + m_style.shadowDepth));
+        MeasuredSize().y = std::ceil(needed.y + edges + m_style.size * LEADING);
     else
-        Owner().SetWidth(std::min(std::ceil(needed.x + edges), room.x));
+        MeasuredSize().x = std::min(std::ceil(needed.x + edges), room.x);
+}
+
+void TextFit::Arrange()
+{
+    // A parent that takes a share of its row learns its width only now.
+    const Vec2 room = Room();
+    if (room.x > 0 && room != m_room && ++m_extraPasses <= MAX_EXTRA_PASSES)
+        Refresh();
+    else
+        m_extraPasses = 0;
+}
+
+Vec2 TextFit::Room() const
+{
+    const Vec2 size = Owner().Size();
+    return m_axis == Axis::Vertical ? Vec2{size.x, ANY_HEIGHT} : Vec2{RoomInRow(), size.y};
 }
 
 float TextFit::RoomInRow() const
@@ -41,7 +60,7 @@ float TextFit::RoomInRow() const
     const auto& row = parent.Get<Stack>();
     float room = (row.fitAlong ? CONTENT_WIDTH : parent.Size().x) - row.padding.left - row.padding.right;
     for (const auto& sibling : parent.Children())
-        if (sibling.get() != &Owner() && sibling->IsActive())
+        if (sibling.get() != &Owner() && sibling->IsLaidOut())
             room -= row.spacing + (sibling->Flex() > 0 ? 0 : sibling->Size().x);
     return room;
 }

@@ -15,7 +15,8 @@ public:
 
 private:
     void Measure() override;
-    void Arrange() override {}
+    void Arrange() override;
+    Vec2 Room() const;
     float RoomInRow() const;
 
     Handle<Label> m_label;
@@ -24,5 +25,6 @@ private:
     std::string m_text;
     TextStyle m_style;
     Vec2 m_room;
+    int m_extraPasses = 0;
 };
 } // namespace kit
