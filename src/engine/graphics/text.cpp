@@ -94,6 +94,8 @@ public:
         SetText(text);
         SetFont();
         Fit();
+        if (style.flow == TextFlow::Wrap && style.align == Align::Centre && !m_overflows)
+            BalanceLines();
         Place();
     }
 
@@ -210,6 +212,25 @@ private:
         }
         m_overflows = !Fits();
         pango_layout_set_wrap(Layout(), PANGO_WRAP_WORD_CHAR);
+    }
+
+    /// Narrows the text as far as its number of lines allows, so that no single word is left on the last one.
+    void BalanceLines()
+    {
+        constexpr int HALVINGS = 4;
+        const int lines = pango_layout_get_line_count(Layout());
+        int enough = pango_layout_get_width(Layout());
+        if (lines < 2 || enough <= 0)
+            return;
+
+        int tooNarrow = enough / lines * (lines - 1);
+        for (int i = 0; i < HALVINGS; ++i)
+        {
+            const int width = (enough + tooNarrow) / 2;
+            pango_layout_set_width(Layout(), width);
+            (pango_layout_get_line_count(Layout()) == lines ? enough : tooNarrow) = width;
+        }
+        pango_layout_set_width(Layout(), enough);
     }
 
     void Place()

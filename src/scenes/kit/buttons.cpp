@@ -16,6 +16,7 @@ namespace
 // As fractions of a button's height.
 constexpr float LIP = 0.14f;
 constexpr float CAPTION_SIZE = 0.38f;
+constexpr float CAPTION_HEIGHT = 0.64f;
 constexpr float SIDE_PADDING = 0.2f;
 
 constexpr float BUTTON_CAP = 42;
@@ -58,7 +59,7 @@ Object& AddIcon(ButtonSkin& skin, Object& parent, Artwork icon, float size)
     Object& content = Row(Face(button), Vec2{}, size.y * 0.08f).Stretch({side, 0, side, size.y * LIP});
     if (options.icon)
         AddIcon(skin, content, options.icon, iconSize);
-    Label& label = Text(content, caption, StyleOn(tone, size.y * CAPTION_SIZE), {0, size.y * (1 - LIP)});
+    Label& label = Text(content, caption, StyleOn(tone, size.y * CAPTION_SIZE), {0, size.y * CAPTION_HEIGHT});
     label.Owner().Add<TextFit>(label, Axis::Horizontal);
     skin.caption = label;
     if (options.trailingIcon)

@@ -73,7 +73,7 @@ Toggle& Tab(Object& bar, const Words& caption, Handle<Object> page)
     TextStyle resting = StyleOf(TextRole::Note);
     resting.size = CAPTION_SIZE;
     Label& label = Text(Face(tab), caption, resting);
-    label.Owner().Stretch({8, 0, 8, 5});
+    label.Owner().Stretch({8, 8, 8, 13});
     tab.Owner().Get<ButtonSkin>().caption = label;
     tab.changed.Subscribe(label, [&label, resting](bool on) {
         TextStyle style = on ? StyleOn(Tone::Neutral, CAPTION_SIZE) : resting;

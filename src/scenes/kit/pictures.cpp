@@ -28,6 +28,22 @@ Image& Art(Object& parent, Artwork artwork, Vec2 size)
     return parent.AddChild("Art").SetSize(size).Add<Image>(artwork.GetPicture());
 }
 
+Object& Medallion(Object& parent, Artwork icon, Tone tone, float size)
+{
+    Object& medallion = parent.AddChild("Medallion").SetSize({size, size});
+    PaintDisc(medallion, tone);
+    Art(medallion, icon.On(tone), size * 0.56f).Owner().SetPosition({0, size * 0.05f});
+    return medallion;
+}
+
+Image& Portrait(Object& parent, float size, Tone tone)
+{
+    Object& frame = Art(parent, Toned(Picture("ui/portrait"), tone), size).Owner().SetName("Portrait");
+    Image& avatar = Art(frame, {}, size * 0.64f);
+    avatar.Owner().SetPosition({0, size * 0.02f});
+    return avatar;
+}
+
 Image& Scenery(Object& parent, Picture picture)
 {
     return parent.AddChild("Scenery").Stretch().Add<Image>(picture, ImageMode::Cover);

@@ -12,6 +12,12 @@ namespace kit
 Image& Art(Object& parent, Artwork artwork, float size);
 Image& Art(Object& parent, Artwork artwork, Vec2 size);
 
+/// An icon on a glossy ball: the way to show a glyph on cream.
+Object& Medallion(Object& parent, Artwork icon, Tone tone = Tone::Neutral, float size = 72);
+
+/// A round frame for an avatar. Returns the image inside it; the frame is that image's parent.
+Image& Portrait(Object& parent, float size, Tone tone = Tone::Neutral);
+
 /// Covers the parent, keeping its shape: a background.
 Image& Scenery(Object& parent, Picture picture = {});
 

@@ -1,5 +1,6 @@
 #include "scenes/kit/screens.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
@@ -102,8 +103,9 @@ PanelParts Dialog(Object& parent, std::string name, const std::optional<Words>& 
     Object& body = Card(column, 24);
     if (title)
     {
-        body.Get<Layout>().padding.top = RIBBON_HEIGHT - RIBBON_RISE + 12;
-        auto [ribbon, label] = Ribbon(body, *title, options.ribbon, {options.width + 2 * RIBBON_OVERHANG, RIBBON_HEIGHT});
+        body.Get<Layout>().padding.top = RIBBON_HEIGHT - RIBBON_RISE + 18;
+        auto [ribbon, label] =
+            Ribbon(body, *title, options.ribbon, {options.width + 2 * RIBBON_OVERHANG, RIBBON_HEIGHT});
         ribbon.SetFloating(true).Pin(Anchor::TOP, {0, RIBBON_RISE});
         sheet.title = label;
     }
@@ -151,5 +153,12 @@ void OpenOnClick(::Button& button, Object& panel)
 void CloseOnClick(::Button& button, Object& panel)
 {
     SetActiveOnClick(button, panel, false);
+}
+
+void CloseOnBack(Object& panel)
+{
+    auto& canvas = panel.Get<Canvas>();
+    canvas.shown.Subscribe(panel, [&panel] { Input::CaptureBack(panel, [&panel] { panel.SetActive(false); }); });
+    canvas.hidden.Subscribe(panel, [&panel] { Input::ReleaseBack(panel); });
 }
 } // namespace kit

@@ -84,6 +84,8 @@ Canvas& HideByCanvas(Object& panel);
 /// The button activates, or deactivates, the panel.
 void OpenOnClick(::Button& button, Object& panel);
 void CloseOnClick(::Button& button, Object& panel);
+/// While the panel is shown, the back key deactivates it and does nothing else.
+void CloseOnBack(Object& panel);
 
 template <typename T>
 struct WindowParts

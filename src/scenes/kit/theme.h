@@ -43,11 +43,12 @@ inline constexpr Color INK = Color::Hex(0x1d2b53);
 /// Small print on cream.
 inline constexpr Color SOFT_INK = Color::Hex(0x86602f);
 inline constexpr Color GOLD = Color::Hex(0xffe066);
+inline constexpr Color SUNLIGHT = Color::Hex(0xfff2b8, 0.5f);
 /// Bars along the screen's edge.
 inline constexpr Color NAVY = Color::Hex(0x2a3d85);
 /// What a counter or a board lies on, over scenery.
 inline constexpr Color GLASS = INK.WithAlpha(0.55f);
-inline constexpr Color DIM = Color::Hex(0x121b3d, 0.72f);
+inline constexpr Color DIM = Color::Hex(0x10206a, 0.8f);
 } // namespace Colors
 
 enum class TextRole

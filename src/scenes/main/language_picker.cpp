@@ -37,6 +37,7 @@ Object& BuildLanguagePicker(Object& parent, LanguageController& controller)
 {
     auto [panel, body] = kit::Dialog(parent, "LanguagePicker", LocalizationKey::settings_language);
     kit::CloseOnClick(kit::CloseButton(body), panel);
+    kit::CloseOnBack(panel);
 
     auto& popup = panel.Add<LanguagePopup>();
     popup.languageController = controller;
