@@ -66,6 +66,15 @@ void Zelmor_SoundManager::InitSoundSettings()
         source->SetEnabled(Data::IsSoundOn());
 }
 
+void Zelmor_SoundManager::StopLoopingSounds()
+{
+    for (const auto& source : {_tileSource, _uiSource})
+    {
+        if (source->LoopingClip())
+            source->Stop();
+    }
+}
+
 void Zelmor_SoundManager::PlayTileSound(GameSounds sound)
 {
     _tileSource->PlayOneShot(ClipOf(gameSoundsMap, sound));

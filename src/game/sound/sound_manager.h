@@ -22,6 +22,9 @@ public:
     /// Switches the sources on or off as the stored settings say.
     void InitSoundSettings();
 
+    /// Stops the sources that are looping a clip, and lets the others ring out.
+    void StopLoopingSounds();
+
     // Tiles.
     void PlayTileSound(GameSounds sound);
     void PlayTileSoundLooped(GameSounds sound);

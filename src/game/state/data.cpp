@@ -1,5 +1,6 @@
 #include "game/state/data.h"
 
+#include "game/board/tile_match_data.h"
 #include "services/remote_config/firebase_controller.h"
 
 #include <algorithm>
@@ -65,14 +66,15 @@ struct Loaded
 };
 
 Loaded loaded;
-bool freezeTime = false;
+Latch freezeTime;
+Zelmor_TileMatchData tileMatchData;
 } // namespace
 
 void BeginRun()
 {
     loaded = {};
     NoTimer = false;
-    SavedTiles.clear();
+    DropTileMatchData();
     TileHint.clear();
     SpecialTiles.clear();
     Reset();
@@ -82,17 +84,27 @@ void Reset()
 {
     CollectedStar = 0;
     CurrentCombo = 0;
-    freezeTime = false;
+    freezeTime.Clear();
 }
 
 bool FreezeTime()
 {
-    return freezeTime;
+    return freezeTime.IsHeld();
 }
 
-void SetFreezeTime(bool frozen)
+Hold HoldTime()
 {
-    freezeTime = frozen;
+    return freezeTime.Take();
+}
+
+Zelmor_TileMatchData& TileMatchData()
+{
+    return tileMatchData;
+}
+
+void DropTileMatchData()
+{
+    tileMatchData = {};
 }
 
 int CurrentLevel()

@@ -3,6 +3,7 @@
 
 #include "engine/scene/handle.h"
 #include "game/state/const_strings.h"
+#include "game/state/latch.h"
 
 #include <string>
 #include <string_view>
@@ -46,14 +47,12 @@ inline Handle<Zelmor_SpecialTile> SpecialTile;
 inline int CollectedStar = 0;
 inline int CurrentCombo = 0;
 inline bool NoTimer = false;
-/// The tiles restored from a saved board.
-inline std::vector<Handle<Zelmor_Tile>> SavedTiles;
 /// The pair that the hint booster shows.
 inline std::vector<Handle<Zelmor_Tile>> TileHint;
 inline std::vector<Handle<Zelmor_SpecialTile>> SpecialTiles;
-/// While it is set, the level timer and the bomb countdowns stand still.
+/// The level timer and the bomb countdowns stand still for as long as anyone keeps a hold.
+Hold HoldTime();
 bool FreezeTime();
-void SetFreezeTime(bool frozen);
 /// The pair being selected; an empty one after DropTileMatchData.
 Zelmor_TileMatchData& TileMatchData();
 void DropTileMatchData();

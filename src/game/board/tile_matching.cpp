@@ -1,0 +1,152 @@
+// The attempt to match two tiles, and what follows from it.
+#include "game/board/tile.h"
+
+#include "core/tweener.h"
+#include "engine/base/log.h"
+#include "engine/graphics/line.h"
+#include "engine/motion/animator.h"
+#include "game/board/board_manager.h"
+#include "game/board/star.h"
+#include "game/board/tile_match_data.h"
+#include "game/controller/game_manager.h"
+#include "game/hud/ui_manager.h"
+#include "game/search/path.h"
+#include "game/sound/sound_manager.h"
+#include "game/state/data.h"
+#include "game/view/camera.h"
+
+namespace Zelmor::Glinterra
+{
+namespace
+{
+constexpr float LINE_DURATION = 0.5f;
+constexpr float SHRINK_DURATION = 0.35f;
+constexpr float SHAKE_DURATION = 0.5f;
+constexpr int INVALID_MATCH_COMBO = -10;
+} // namespace
+
+void Zelmor_Tile::FindMatch()
+{
+    Data::GameManager->InputReceived();
+    // A copy, since either outcome drops the selection.
+    const Zelmor_TileMatchData pair = Data::TileMatchData();
+    Zelmor_Tile& first = *pair.FirstSelectedTile();
+    Zelmor_Tile& second = *pair.SecondSelectedTile();
+
+    m_IsPathValid = false;
+    if (pair.IsMatch() && IsPathValid(*first._nodeReference, *second._nodeReference, PathFor::Player))
+        StartRoutine(ValidMatch(first, second));
+    else
+        InvalidMatch();
+}
+
+bool Zelmor_Tile::IsPathValid(Zelmor_Node& start, Zelmor_Node& end, PathFor asker)
+{
+    Zelmor_BoardManager& board = *Data::BoardManager;
+    const bool startWasFree = start.IsWalkable();
+    const bool endWasFree = end.IsWalkable();
+    start.SetWalkable(true);
+    end.SetWalkable(true);
+    Zelmor_Path path(board.Grid(), start, end);
+    path.Find();
+    start.SetWalkable(startWasFree);
+    end.SetWalkable(endWasFree);
+
+    m_IsPathValid = path.Valid();
+    if (!m_IsPathValid)
+        return false;
+    board.SetLatestPathLength(static_cast<int>(path.GetPath().size()));
+    if (asker == PathFor::Player)
+        CreateLine(path.GetPath());
+    return true;
+}
+
+void Zelmor_Tile::InvalidMatch()
+{
+    Log::Info("Not Match and Not Valid!");
+    Data::BoardManager->StopHintAnimation(true);
+    Data::GameManager->SetComboCounter(INVALID_MATCH_COMBO);
+    Data::Camera->Shake(SHAKE_DURATION);
+    Data::BoardManager->Reset();
+    Zelmor_SoundManager::Instance()->PlayWrongTile();
+}
+
+Routine Zelmor_Tile::ValidMatch(Handle<Zelmor_Tile> tile1, Handle<Zelmor_Tile> tile2)
+{
+    Zelmor_BoardManager& board = *Data::BoardManager;
+    Hold boosters = board.BoostersBlocked.Take();
+    ActivateValidMatchFX(*tile1, *tile2);
+    board.TakeOutOfPlay(*tile1);
+    board.TakeOutOfPlay(*tile2);
+    if (board.GravityType() != GravityType::NONE)
+        board.StartSetActiveTilesSequence(Data::VALID_TILE_DELAY);
+    Zelmor_SoundManager::Instance()->PlayCorrectTile(tile1->Number());
+    co_await Seconds(Data::VALID_TILE_DELAY);
+
+    board.RemoveTile(*tile1, *tile2);
+    board.ActivateGravity({tile1->_nodeReference, tile2->_nodeReference});
+    board.ShuffleIfStuck();
+    boosters.Release();
+}
+
+void Zelmor_Tile::InstantMatch(Zelmor_Tile& tile1, Zelmor_Tile& tile2)
+{
+    Zelmor_BoardManager& board = *Data::BoardManager;
+    ActivateValidMatchFX(tile1, tile2);
+    Zelmor_SoundManager::Instance()->PlayOpponentMatch();
+    board.RemoveTile(tile1, tile2);
+    board.ShuffleIfStuck();
+}
+
+bool Zelmor_Tile::NoMatchFound()
+{
+    return !Data::BoardManager->IsValidMatchExist();
+}
+
+void Zelmor_Tile::CreateLine(const std::vector<Zelmor_Node*>& path)
+{
+    m_Line = Data::BoardManager->InstantiateLinePath();
+    for (const Zelmor_Node* node : path)
+        m_Line->points.push_back(node->Position());
+    Zelmor_BoardManager::DestroyObject(m_Line->Owner(), LINE_DURATION);
+}
+
+void Zelmor_Tile::ActivateValidMatchFX(Zelmor_Tile& tile1, Zelmor_Tile& tile2)
+{
+    Data::BoardManager->StopHintAnimation(true);
+    PlayTileMatchAnimation(tile1, tile2);
+    Data::GameManager->SetComboCounter(1);
+    Data::BoardManager->SpawnCorrectFx(tile1, tile2);
+    GenerateStar();
+}
+
+void Zelmor_Tile::PlayTileMatchAnimation(Zelmor_Tile& tile1, Zelmor_Tile& tile2)
+{
+    for (Zelmor_Tile* tile : {&tile1, &tile2})
+    {
+        tile->Anim().SetEnabled(false);
+        Tweener(SHRINK_DURATION, {1, 1, 1}, {0, 0, 0}).Play(tile->Owner(), Tweener::TweenerType::SCALE);
+    }
+}
+
+void Zelmor_Tile::GenerateStar()
+{
+    if (!m_Line)
+        return;
+
+    const Transform toStage = m_Line->Owner().GlobalTransform();
+    for (const Vec2& point : m_Line->points)
+    {
+        const bool sounds = &point == &m_Line->points.front() && !Data::IsDuel();
+        Zelmor_Star& star = Data::UiManager->SpawnFlyer(Data::BoardManager->starTemplate, toStage.Apply(point));
+        star.RandomizeSpeed(Data::MIN_STAR_SPEED, Data::MAX_STAR_SPEED);
+        star.Collect(
+            [sounds] {
+                Data::UiManager->starPanel.AddStars(Data::CurrentCombo);
+                if (sounds)
+                    Zelmor_SoundManager::Instance()->PlayStarsGoingUp();
+            },
+            Data::STAR_COLLECTION_DELAY);
+    }
+}
+} // namespace Zelmor::Glinterra

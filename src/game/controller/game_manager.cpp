@@ -1,0 +1,114 @@
+#include "game/controller/game_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/ui/control.h"
+#include "game/board/board_manager.h"
+#include "game/hud/ui_manager.h"
+#include "game/state/data.h"
+#include "services/remote_config/firebase_controller.h"
+
+#include <cmath>
+
+namespace Zelmor::Glinterra
+{
+using namespace Data::ConstStrings;
+
+void Zelmor_GameManager::OnCreate()
+{
+    SingletonBehaviour::OnCreate();
+    if (!IsDoomed() && !Data::GameManager)
+        Data::GameManager = this;
+}
+
+void Zelmor_GameManager::Init()
+{
+    LevelStartedStaticEvent.Raise(Data::CurrentLevel());
+    if (isTest && skipButton)
+        skipButton->SetActive(true);
+    if (hintButton)
+    {
+        hintButton->clicked.Subscribe(*this, &Zelmor_GameManager::KillHintTween);
+        hintLocalScale = hintButton->Owner().Scale();
+    }
+
+    Zelmor_UiManager& ui = *Data::UiManager;
+    ui.levelPanel.Set(Data::CurrentLevel());
+    ui.UpdatedGemText();
+    if (!Data::IsTutorial())
+        ReportLevelStart();
+    StartRoutine(ShowRateUs());
+    InitGem();
+}
+
+// Once for each level number, however often the level is played again.
+void Zelmor_GameManager::ReportLevelStart()
+{
+    const int level = Data::CurrentLevel();
+    if (Data::LoadSafe(LEVEL_CUSTOM_EVENT, 0) == level)
+        return;
+    Data::SaveSafe(LEVEL_CUSTOM_EVENT, level);
+}
+
+bool Zelmor_GameManager::IsShowRateUs()
+{
+    FirebaseController& config = *FirebaseController::Instance();
+    const int level = Data::CurrentLevel();
+    return level == config.RateUsFirstTime() || level == config.RateUsSecondTime() || level == config.RateUsThirdTime();
+}
+
+Routine Zelmor_GameManager::ShowRateUs()
+{
+    co_await EndOfFrame();
+    if (Data::IsShowRateUs() && IsShowRateUs() && Data::ShowRateUsInLevel())
+    {
+        Data::UiManager->OpenPopupWindow(PopupWindowType::Review);
+        Log::Info("Show Rate Us!");
+    }
+}
+
+void Zelmor_GameManager::OnUpdate()
+{
+    if (Input::BackPressed() && Data::UiManager)
+        HandleBackKey();
+    MainController();
+}
+
+void Zelmor_GameManager::HandleBackKey()
+{
+    Zelmor_UiManager& ui = *Data::UiManager;
+    const PopupWindowType popup = ui.ActivePopupWindow();
+    if (popup == PopupWindowType::TimeUpWindow)
+        Goto(GAME_SCENE);
+    else if (popup != PopupWindowType::None && !ui.winningLoosingPanel.IsShowing())
+        ui.ClosePopupWindow(popup);
+    else
+        Goto(MAIN_SCENE);
+}
+
+void Zelmor_GameManager::OnBack(bool state)
+{
+    Data::BoardManager->SetActiveTiles(state);
+    startGame = state && !m_isOver;
+    // Bombs count down by themselves, and would go off behind the pause panel.
+    m_pause = state ? Hold() : Data::HoldTime();
+}
+
+void Zelmor_GameManager::EndPlay()
+{
+    startGame = false;
+    m_isOver = true;
+}
+
+void Zelmor_GameManager::OnApplicationPause(bool paused)
+{
+    if (paused || !FirebaseController::Instance()->rc_show_resume_interstitial())
+        return;
+}
+
+float Zelmor_GameManager::WrapAngle(float angle)
+{
+    const float turned = std::fmod(angle, 360.0f);
+    return turned > 180 ? turned - 360 : turned;
+}
+} // namespace Zelmor::Glinterra

@@ -1,0 +1,20 @@
+#include "game/hud/special_tile_info.h"
+
+#include "engine/ui/control.h"
+#include "engine/ui/label.h"
+
+namespace Zelmor::Glinterra
+{
+void SpecialTileInfo::Open(std::string_view detail, Tracked& owner, std::function<void()> onOk)
+{
+    infoTxt->SetText(detail);
+    panel->SetActive(true);
+    m_okListener = okBtn->clicked.Subscribe(owner, std::move(onOk));
+}
+
+void SpecialTileInfo::Hide()
+{
+    panel->SetActive(false);
+    okBtn->clicked.Unsubscribe(m_okListener);
+}
+} // namespace Zelmor::Glinterra

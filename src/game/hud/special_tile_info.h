@@ -1,0 +1,34 @@
+// The panel that explains a special tile the first time the player meets it.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Button;
+class Label;
+
+namespace Zelmor::Glinterra
+{
+class SpecialTileInfo
+{
+public:
+    /// The OK button calls the special tile's OnOk, then the callback.
+    template <typename SpecialTile>
+    void Show(std::string_view detail, SpecialTile& specialTile, std::function<void()> callback)
+    {
+        Open(detail, specialTile, [&specialTile, callback = std::move(callback)] {
+            specialTile.OnOk();
+            callback();
+        });
+    }
+    void Hide();
+
+    Handle<Object> panel;
+    Widget<Label> infoTxt{"infoTxt"};
+    Widget<Button> okBtn{"okBtn"};
+
+private:
+    void Open(std::string_view detail, Tracked& owner, std::function<void()> onOk);
+
+    Subscription m_okListener{};
+};
+} // namespace Zelmor::Glinterra
