@@ -14,6 +14,7 @@
 #include "game/sound/sound_manager.h"
 #include "game/state/data.h"
 #include "game/view/camera.h"
+#include "meta/achievements/achievement_manager.h"
 
 namespace Zelmor::Glinterra
 {
@@ -73,8 +74,9 @@ void Zelmor_Tile::InvalidMatch()
 
 Routine Zelmor_Tile::ValidMatch(Handle<Zelmor_Tile> tile1, Handle<Zelmor_Tile> tile2)
 {
+    AchievementManager::Instance().TryUnlock(Achievement::first_connection);
     Zelmor_BoardManager& board = *Data::BoardManager;
-    Hold boosters = board.BoostersBlocked.Take();
+    const Hold boosters = board.BoostersBlocked.Take();
     ActivateValidMatchFX(*tile1, *tile2);
     board.TakeOutOfPlay(*tile1);
     board.TakeOutOfPlay(*tile2);
@@ -86,7 +88,6 @@ Routine Zelmor_Tile::ValidMatch(Handle<Zelmor_Tile> tile1, Handle<Zelmor_Tile> t
     board.RemoveTile(*tile1, *tile2);
     board.ActivateGravity({tile1->_nodeReference, tile2->_nodeReference});
     board.ShuffleIfStuck();
-    boosters.Release();
 }
 
 void Zelmor_Tile::InstantMatch(Zelmor_Tile& tile1, Zelmor_Tile& tile2)

@@ -6,6 +6,9 @@
 #include "game/board/board_manager.h"
 #include "game/hud/ui_manager.h"
 #include "game/state/data.h"
+#include "services/ads/ad_manager.h"
+#include "services/ads/odeeo_controller.h"
+#include "services/analytics/analytics_manager.h"
 #include "services/remote_config/firebase_controller.h"
 
 #include <cmath>
@@ -33,6 +36,8 @@ void Zelmor_GameManager::Init()
     }
 
     Zelmor_UiManager& ui = *Data::UiManager;
+    if (OdeeoController::Instance()->IsShowing())
+        ui.levelPanel.ShowLevelText(false);
     ui.levelPanel.Set(Data::CurrentLevel());
     ui.UpdatedGemText();
     if (!Data::IsTutorial())
@@ -48,6 +53,19 @@ void Zelmor_GameManager::ReportLevelStart()
     if (Data::LoadSafe(LEVEL_CUSTOM_EVENT, 0) == level)
         return;
     Data::SaveSafe(LEVEL_CUSTOM_EVENT, level);
+
+    if (Data::IsExist("new_user"))
+        AnalyticsManager::LogGlinterraLevelCustomEventNewUser(level);
+    else
+        AnalyticsManager::LogGlinterraLevelCustomEvent(level);
+
+    FirebaseController& config = *FirebaseController::Instance();
+    const int frequency = config.OdeeoFrequency();
+    if (!Data::IsDuel() && level >= config.OdeeoStartLevel() && frequency != 0 && level % frequency == 0)
+    {
+        Log::Info("Odeo showing");
+        OdeeoController::Instance()->ShowAudioAd();
+    }
 }
 
 bool Zelmor_GameManager::IsShowRateUs()
@@ -104,6 +122,8 @@ void Zelmor_GameManager::OnApplicationPause(bool paused)
 {
     if (paused || !FirebaseController::Instance()->rc_show_resume_interstitial())
         return;
+    AnalyticsManager::LogEvent(AnalyticsEvent::c_interstitial_onresume_show);
+    AdManager::Instance().ShowInterstitial();
 }
 
 float Zelmor_GameManager::WrapAngle(float angle)

@@ -6,6 +6,8 @@
 #include "game/hud/ui_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/state/data.h"
+#include "services/ads/ad_manager.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace Zelmor::Glinterra
 {
@@ -55,7 +57,9 @@ void Zelmor_GameManager::OnYesToMainDuel()
 
 void Zelmor_GameManager::OnYesToMainLevelEnd()
 {
+    AnalyticsManager::LogEvent(AnalyticsEvent::c_interstitial_backbutton);
     StopSounds();
+    AdManager::Instance().ShowInterstitial();
     LeaveForMenu();
 }
 

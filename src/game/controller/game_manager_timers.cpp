@@ -7,6 +7,7 @@
 #include "game/board/board_manager.h"
 #include "game/hud/ui_manager.h"
 #include "game/state/data.h"
+#include "services/ads/ad_manager.h"
 
 #include <algorithm>
 #include <optional>
@@ -111,6 +112,7 @@ void Zelmor_GameManager::CheckMidLevelInterstitial()
     const auto threshold = InterstitialThreshold(board.BoardSize(), m_totalTime);
     if (threshold && m_currentTime <= *threshold)
     {
+        AdManager::Instance().ShowInterstitial();
         interstitialShown = true;
     }
 }

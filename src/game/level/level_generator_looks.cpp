@@ -16,8 +16,8 @@ namespace
 {
 /// For the first levels, from level 1.
 constexpr auto PREFERRED_TILE_SETS =
-    std::to_array<std::string_view>({ICECREAM, MAKEUP, FRUITS, SEAANIMALS, CAKES, EMOJI, ANIMALS, OFFICE, CACTUS, FRUITS,
-                                     ICECREAM, MAKEUP, EMOJI, CACTUS, SEAANIMALS});
+    std::to_array<std::string_view>({ICECREAM, MAKEUP, FRUITS, SEAANIMALS, CAKES, EMOJI, ANIMALS, OFFICE, CACTUS,
+                                     FRUITS, ICECREAM, MAKEUP, EMOJI, CACTUS, SEAANIMALS});
 
 std::vector<std::string> AvailableTileSets()
 {

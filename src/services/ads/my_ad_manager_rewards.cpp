@@ -2,6 +2,8 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
+#include "game/controller/game_manager.h"
+#include "game/hud/ui_manager.h"
 #include "game/state/data.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -39,6 +41,8 @@ void GrantGems()
     if (Scenes::ActiveName() != Data::ConstStrings::GAME_SCENE)
         return AnalyticsManager::LogEvent(AnalyticsEvent::c_rewarded_gem_main);
 
+    if (Data::GameManager)
+        Data::GameManager->GainGems(MyAdManager::REWARD_GEM_COUNT);
     AnalyticsManager::LogEvent(AnalyticsEvent::c_rewarded_gem);
 }
 
@@ -46,6 +50,8 @@ void GrantTime()
 {
     if (!HasLevelFor("TIME"))
         return;
+    Data::GameManager->UpdateTimer(MyAdManager::REWARD_EXTRA_TIME);
+    Data::UiManager->ClosePopupWindow(PopupWindowType::TimeUpWindow);
     AnalyticsManager::LogEvent(AnalyticsEvent::c_rewarded_time);
 }
 

@@ -1,6 +1,7 @@
 #include "services/ads/odeeo_controller.h"
 
 #include "engine/base/log.h"
+#include "game/hud/ui_manager.h"
 #include "game/state/data.h"
 #include "platform/ads/audio_ad_sdk.h"
 #include "platform/services.h"
@@ -68,12 +69,16 @@ void OdeeoController::StopAudioAd()
 
 void OdeeoController::OnAdShown()
 {
+    if (Data::UiManager)
+        Data::UiManager->levelPanel.ShowLevelText(false);
     isShowing = true;
     Data::Save(AGE_COUNTER_KEY, 0);
 }
 
 void OdeeoController::OnAdClosed()
 {
+    if (Data::UiManager)
+        Data::UiManager->levelPanel.ShowLevelText(true);
     isShowing = false;
 }
 } // namespace Zelmor::Glinterra

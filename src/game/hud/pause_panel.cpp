@@ -1,0 +1,69 @@
+#include "game/hud/pause_panel.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/control.h"
+#include "engine/ui/label.h"
+#include "game/controller/game_manager.h"
+#include "game/hud/ui_manager.h"
+#include "game/state/data.h"
+
+namespace Zelmor::Glinterra
+{
+void PausePanel::OnStart()
+{
+    resumeButton->clicked.Subscribe(*this, &PausePanel::Resume);
+    restartButton->clicked.Subscribe(*this, [] { Data::GameManager->Goto(Data::ConstStrings::GAME_SCENE); });
+    leaveButton->clicked.Subscribe(*this, &PausePanel::AskToLeave);
+    yesButton->clicked.Subscribe(*this, &PausePanel::Leave);
+    noButton->clicked.Subscribe(*this, &PausePanel::Resume);
+    leaveNote->Owner().SetActive(!Data::IsDuel());
+}
+
+// A match or a booster that was under way can still end the level behind the panel.
+void PausePanel::OnUpdate()
+{
+    if (m_isOpen && Data::GameManager->IsOver())
+        Resume();
+}
+
+void PausePanel::Open()
+{
+    if (Pause())
+        panel->SetActive(true);
+}
+
+void PausePanel::AskToLeave()
+{
+    if (!Pause())
+        return;
+    panel->SetActive(false);
+    Data::UiManager->ShowPopupMessage();
+}
+
+bool PausePanel::Pause()
+{
+    if (Data::GameManager->IsOver())
+        return false;
+    m_isOpen = true;
+    Data::GameManager->OnBack(false);
+    Input::CaptureBack(*this, [this] { Resume(); });
+    return true;
+}
+
+void PausePanel::Resume()
+{
+    m_isOpen = false;
+    panel->SetActive(false);
+    leavePanel->SetActive(false);
+    Input::ReleaseBack(*this);
+    Data::GameManager->OnBack(true);
+}
+
+void PausePanel::Leave()
+{
+    if (Data::IsDuel())
+        Data::GameManager->OnYesToMainDuel();
+    else
+        Data::GameManager->OnYesToMain();
+}
+} // namespace Zelmor::Glinterra
