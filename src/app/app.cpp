@@ -96,10 +96,14 @@ void App::Start(const AppOptions& options, const Settings& settings)
         Scenes::KeptRoot(), [](const AudioClip& clip) { platform::Journal::Record("sound", "play", clip.name); });
 
     CreateManagers(settings);
+    Zelmorworks::Utilities::ThreadDispatcher::Init();
+    // The later scenes count on managers that have started, which they otherwise do during the splash.
+    if (options.firstScene != "Splash")
+        m_engine->RunFrame(0);
+
     RegisterScenes();
     Scenes::Load(options.firstScene);
     m_engine->LoadRequestedScene();
-    Zelmorworks::Utilities::ThreadDispatcher::Init();
 }
 
 void App::ShutDown()

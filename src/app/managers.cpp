@@ -1,5 +1,6 @@
 #include "app/managers.h"
 
+#include "app/ad_setup.h"
 #include "app/settings.h"
 #include "engine/scene/scenes.h"
 #include "scenes/system/sound.h"
@@ -26,5 +27,7 @@ void CreateManagers(const Settings& settings)
     Object& root = Scenes::KeptRoot();
     BuildSoundManager(root);
     root.AddChild("RemoteConfig").Add<FirebaseController>(ReadSocialLinks(settings));
+    CreateAnalytics(root, settings);
+    CreateConsentAndAds(root, settings);
 }
 } // namespace Zelmor::Glinterra

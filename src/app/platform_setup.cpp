@@ -1,5 +1,6 @@
 #include "app/platform_setup.h"
 
+#include "app/ad_setup.h"
 #include "app/app_options.h"
 #include "app/settings.h"
 #include "platform/achievements/desktop_achievements.h"
@@ -36,6 +37,7 @@ void InstallPlatform(const AppOptions& options, const Settings& settings)
     Install<Http, PocoHttp>();
     Install<RemoteConfig, HttpRemoteConfig>(settings.Text("remote_config_url"));
     InstallDesktopAnalytics(options.dataFolder);
+    InstallAdServices(settings);
     Install<Achievements, DesktopAchievements>();
 }
 } // namespace Zelmor::Glinterra

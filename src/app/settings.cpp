@@ -136,6 +136,14 @@ int Settings::Choice(std::string_view path, const std::vector<std::string_view>&
     return static_cast<int>(chosen - choices.begin());
 }
 
+std::vector<std::string> Settings::Names(std::string_view path) const
+{
+    std::vector<std::string> names;
+    for (const auto& member : At(path).items())
+        names.push_back(member.key());
+    return names;
+}
+
 bool Settings::IsOverridden(std::string_view path) const
 {
     return m_overrides->contains(PointerTo(path));

@@ -25,6 +25,8 @@ public:
     bool Flag(std::string_view path) const;
     /// A text that must be one of `choices`; the answer is its place among them.
     int Choice(std::string_view path, const std::vector<std::string_view>& choices) const;
+    /// The names of the settings in an object.
+    std::vector<std::string> Names(std::string_view path) const;
     /// Whether the player's file names it.
     bool IsOverridden(std::string_view path) const;
 
