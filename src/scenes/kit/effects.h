@@ -23,7 +23,7 @@ Object& Wiggle(Object& object, float seconds = 2.4f);
 /// A soft round light. Add it before what it should be behind.
 Image& Glow(Object& parent, float size, Color color = Colors::GOLD);
 /// A slowly turning sunburst.
-Image& Rays(Object& parent, float size, Color color = Colors::SUNLIGHT);
+Image& Rays(Object& parent, float size, Color color = Colors::SKYLIGHT);
 /// Little stars that twinkle over the parent's rectangle.
 Object& Sparkles(Object& parent, int count = 6);
 /// Rains over the parent's rectangle for as long as it is on screen.

@@ -43,7 +43,8 @@ inline constexpr Color INK = Color::Hex(0x1d2b53);
 /// Small print on cream.
 inline constexpr Color SOFT_INK = Color::Hex(0x86602f);
 inline constexpr Color GOLD = Color::Hex(0xffe066);
-inline constexpr Color SUNLIGHT = Color::Hex(0xfff2b8, 0.5f);
+/// Rays over a dimmed scene; gold would turn grey on its blue.
+inline constexpr Color SKYLIGHT = Color::Hex(0xb8e4ff, 0.5f);
 /// Bars along the screen's edge.
 inline constexpr Color NAVY = Color::Hex(0x2a3d85);
 /// What a counter or a board lies on, over scenery.
