@@ -1,11 +1,14 @@
 #include "app/command_line.h"
 #include "engine/base/log.h"
+#include "game/level/level_generator.h"
 #include "playtest/driver.h"
 
 #include <charconv>
 #include <csignal>
 #include <ctime>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 using namespace Zelmor::Glinterra;
 
@@ -36,6 +39,16 @@ std::string ParseScene(const std::string& name)
     return name;
 }
 
+void SubstituteLevel(const std::string& path)
+{
+    const std::ifstream file(path);
+    if (!file)
+        throw std::invalid_argument("the file can't be read");
+    std::ostringstream text;
+    text << file.rdbuf();
+    Zelmor_LevelGenerator::Substitute = {path, text.str()};
+}
+
 void Serve(playtest::Driver& driver)
 {
     for (std::string line; !driver.HasQuit() && std::getline(std::cin, line);)
@@ -61,6 +74,7 @@ int main(int argc, char** argv)
          [&](const auto& name) { options.locale = name; }},
         {"--scene", "NAME", "Starts in Main, Game or Tutorial",
          [&](const auto& name) { options.firstScene = ParseScene(name); }},
+        {"--level-file", "FILE", "Plays this file in place of the current level's", SubstituteLevel},
     };
     if (const auto exitCode =
             ParseCommandLine(argc, argv, "Plays Glinterra by commands on standard input.", options, extras))

@@ -2,14 +2,20 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
+#include "game/board/board_manager.h"
+#include "game/board/tile.h"
+#include "game/controller/game_manager.h"
+#include "game/hud/ui_manager.h"
 #include "game/state/data.h"
 #include "platform/journal.h"
 #include "platform/preferences/preferences.h"
 #include "platform/services.h"
+#include "playtest/bot.h"
 #include "playtest/widgets.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Zelmor::Glinterra;
@@ -18,13 +24,51 @@ namespace playtest
 {
 using Json = nlohmann::ordered_json;
 
+namespace
+{
+Json TileReply(const Zelmor_Tile& tile)
+{
+    constexpr std::array SPECIAL_NAMES{"BOMB", "FROZEN", "NAUGHTY"};
+    const Cell cell = tile.NodeReference()->ArrayPosition();
+    const Vec2 pixel = PixelOf(tile);
+    return {
+        {"column", cell.column},
+        {"row", cell.row},
+        {"id", tile.Id()},
+        {"special", tile.HaveSpecialTile() ? Json(SPECIAL_NAMES.at(static_cast<int>(tile.SpecialTileType()))) : Json()},
+        {"x", std::lround(pixel.x)},
+        {"y", std::lround(pixel.y)}};
+}
+
+Json BoardReply()
+{
+    if (!Data::BoardManager || !Data::BoardManager->IsBuilt())
+        return nullptr;
+
+    Zelmor_BoardManager& board = *Data::BoardManager;
+    Json tiles = Json::array();
+    for (const Zelmor_Node& node : board.GridNodes())
+    {
+        if (const auto& tile = node.TileReference())
+            tiles.push_back(TileReply(*tile));
+    }
+    return {{"columns", board.BoardSize().columns},
+            {"rows", board.BoardSize().rows},
+            {"time_left", std::max(Data::GameManager->CurrentTime(), 0.0f)},
+            {"stars", Data::CollectedStar},
+            {"combo", Data::CurrentCombo},
+            {"accepts_taps", board.AcceptsTaps()},
+            {"tiles", std::move(tiles)}};
+}
+} // namespace
+
 Json StateReply()
 {
     return {{"scene", Scenes::ActiveName()},
-            {"popup", "None"},
+            {"popup", NameOf(Data::UiManager ? Data::UiManager->ActivePopupWindow() : PopupWindowType::None)},
             {"errors", Log::ErrorCount()},
             {"level", Data::CurrentLevel()},
-            {"board", nullptr}};
+            {"board", BoardReply()}};
 }
 
 Json WidgetsReply()

@@ -1,14 +1,15 @@
 #include "game/board/tile.h"
 
-#include "engine/input/collider.h"
 #include "engine/input/input.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/image.h"
 #include "game/board/board_manager.h"
 #include "game/board/tile_match_data.h"
+
 #include "game/level/level.h"
 #include "game/sound/sound_manager.h"
 #include "game/state/data.h"
+#include <cmath>
 
 namespace Zelmor::Glinterra
 {
@@ -50,11 +51,19 @@ void Zelmor_Tile::TouchInput()
 {
     for (const Touch& touch : Input::Touches())
     {
-        if (touch.phase != Touch::Phase::Began)
-            continue;
-        if (const Collider* hit = Collider::At(touch.position); hit && &hit->Owner() == &Owner())
+        if (touch.phase == Touch::Phase::Began && IsInCell(touch.position))
             TileSelectInput();
     }
+}
+
+// A touch goes by the cell, so that it finds the same tile before and after a slide has ended.
+bool Zelmor_Tile::IsInCell(Vec2 globalPoint) const
+{
+    constexpr float HALF = GridSize::CELL_SIZE / 2;
+    const Vec2 offset = Owner().Parent()->GlobalTransform().Inverse().Apply(globalPoint) - _nodeReference->Position();
+    // Measured to a whole unit, so that a point on the edge between two cells is in exactly one of them.
+    const auto isWithin = [](float distance) { return std::round(distance) >= -HALF && std::round(distance) < HALF; };
+    return isWithin(offset.x) && isWithin(offset.y);
 }
 
 void Zelmor_Tile::TileSelectInput()

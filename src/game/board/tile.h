@@ -90,6 +90,7 @@ private:
     void OnDestroy() override;
 
     void TouchInput();
+    bool IsInCell(Vec2 globalPoint) const;
     bool IsTileMatchReady();
     void FindMatch();
     static void InvalidMatch();

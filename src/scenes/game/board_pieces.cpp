@@ -2,7 +2,6 @@
 
 #include "engine/base/random.h"
 #include "engine/graphics/line.h"
-#include "engine/input/collider.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/body.h"
 #include "game/board/star.h"
@@ -51,7 +50,6 @@ Zelmor_Tile& BuildTile(Object& parent, Picture picture)
     static const Picture CURSOR("board/cursor");
 
     Object& object = parent.AddChild("Tile").SetSize({CELL, CELL});
-    object.Add<Collider>();
     auto& tile = object.Add<Zelmor_Tile>();
     tile.faceImage = kit::Art(object, FACE, CELL);
     tile.body = tile.faceImage->Owner();

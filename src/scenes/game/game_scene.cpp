@@ -1,6 +1,18 @@
 #include "scenes/game/game_scene.h"
 
+#include "game/hud/pause_panel.h"
+#include "scenes/game/hud.h"
+#include "scenes/game/level.h"
+#include "scenes/game/pause_panel.h"
+#include "scenes/kit/kit.h"
+
 namespace Zelmor::Glinterra
 {
-void BuildGameScene(Object&) {}
+void BuildGameScene(Object& root)
+{
+    const LevelParts level =
+        BuildLevel(root, {.top = TOP_PANEL_HEIGHT, .bottom = kit::BANNER_HEIGHT + BOTTOM_PANEL_HEIGHT});
+    const HudParts hud = BuildHud(root, level);
+    hud.pauseButton.clicked.Subscribe(BuildPausePanel(root, level.ui), &PausePanel::Open);
+}
 } // namespace Zelmor::Glinterra

@@ -1,0 +1,92 @@
+#include "playtest/bot.h"
+
+#include "engine/engine.h"
+#include "game/board/board_manager.h"
+#include "game/board/tile.h"
+#include "game/state/data.h"
+#include "playtest/player.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+
+using namespace Zelmor::Glinterra;
+
+namespace playtest
+{
+Vec2 PixelOf(const Zelmor_Tile& tile)
+{
+    const Transform boardToPixels = Engine::Current().StageToPixels() * tile.Owner().Parent()->GlobalTransform();
+    return boardToPixels.Apply(tile.NodeReference()->Position());
+}
+
+void Tap(const Zelmor_Tile& tile)
+{
+    Tap(PixelOf(tile));
+}
+
+int TilesLeft()
+{
+    if (!Data::BoardManager)
+        return 0;
+    const auto isInPlay = [](const auto& tile) { return !tile->IsMatched(); };
+    return static_cast<int>(std::ranges::count_if(Data::BoardManager->GridTiles(), isInPlay));
+}
+
+bool PlayMove(float limitSeconds)
+{
+    const Handle<Zelmor_BoardManager>& board = Data::BoardManager;
+    const auto hasMove = [&] { return board && board->IsBuilt() && board->AcceptsTaps() && board->FindValidMatch(); };
+    if (!WaitUntil(hasMove, limitSeconds))
+        return false;
+
+    // Handles, since an opponent or a bomb may take either tile between the taps.
+    const auto pair = *board->FindValidMatch();
+    const Handle<Zelmor_Tile> first = pair.first;
+    const Handle<Zelmor_Tile> second = pair.second;
+    if (!first->IsSelected())
+        Tap(*first);
+    if (first && first->IsSelected() && second)
+        Tap(*second);
+    return true;
+}
+
+bool PlayBoard(const std::function<void()>& afterMove)
+{
+    while (TilesLeft() > 0 && PlayMove())
+    {
+        if (afterMove)
+            afterMove();
+    }
+    return Data::BoardManager && TilesLeft() == 0;
+}
+
+std::string BoardFault()
+{
+    Zelmor_BoardManager& board = *Data::BoardManager;
+    std::map<std::string, int> counts;
+    for (const auto& tile : board.GridTiles())
+    {
+        if (tile->IsMatched())
+            continue;
+        ++counts[tile->Id()];
+        const Zelmor_Node* node = tile->NodeReference();
+        if (!node || node->TileReference() != tile || !board.BoardSize().IsInner(node->ArrayPosition()))
+            return fmt::format("tile {} has no cell of its own", tile->index);
+    }
+    for (const Zelmor_Node& node : board.GridNodes())
+    {
+        const auto& tile = node.TileReference();
+        if (node.IsWalkable() == static_cast<bool>(tile) || (tile && tile->NodeReference() != &node))
+            return fmt::format("cell {},{} is wrong about its tile", node.ArrayPosition().column,
+                               node.ArrayPosition().row);
+    }
+    for (const auto& [id, count] : counts)
+    {
+        if (count % 2 != 0)
+            return fmt::format("a tile with the id {} has no partner", id);
+    }
+    return {};
+}
+} // namespace playtest

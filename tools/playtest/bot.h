@@ -1,0 +1,31 @@
+// Plays the running level by taps alone, through the same input path as a finger.
+#pragma once
+
+#include "engine/base/geometry.h"
+
+#include <functional>
+#include <string>
+
+namespace Zelmor::Glinterra
+{
+class Zelmor_Tile;
+} // namespace Zelmor::Glinterra
+
+namespace playtest
+{
+/// The middle of the tile's cell.
+Vec2 PixelOf(const Zelmor::Glinterra::Zelmor_Tile& tile);
+void Tap(const Zelmor::Glinterra::Zelmor_Tile& tile);
+
+/// The tiles still in play; 0 without a board.
+int TilesLeft();
+
+/// Waits until the board takes taps and has a pair, and taps the first one. False when that doesn't come in time.
+bool PlayMove(float limitSeconds = 5);
+
+/// Plays until no move comes, and tells whether the board was cleared. The last pair is then still on its way out.
+bool PlayBoard(const std::function<void()>& afterMove = {});
+
+/// What is wrong with the board: a tile without its cell, two in one, one without a partner. Empty for a sound board.
+std::string BoardFault();
+} // namespace playtest
