@@ -1,0 +1,92 @@
+#include "engine/backend/window.h"
+#include "engine/engine.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/collider.h"
+#include "engine/ui/control.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "support/engine_test.h"
+
+using Drawing = EngineTest;
+
+TEST(Text, ShrinksThenOverflowsOrIsCut)
+{
+    const std::string_view words = "Level complete";
+    const TextStyle line{.size = 40, .minSize = 20, .flow = TextFlow::Line};
+    EXPECT_EQ(LayOutText(words, line, {600, 60}).fontSize, 40);
+
+    const TextLayout shrunk = LayOutText(words, line, {220, 60});
+    EXPECT_LT(shrunk.fontSize, 40);
+    EXPECT_LE(shrunk.bounds.max.x, 220);
+    EXPECT_FALSE(shrunk.overflows);
+
+    EXPECT_TRUE(LayOutText(words, line, {100, 60}).overflows);
+    EXPECT_FALSE(LayOutText(words, {.size = 40, .flow = TextFlow::Cut}, {100, 60}).overflows);
+    EXPECT_EQ(LayOutText(words, {.size = 40, .flow = TextFlow::Wrap}, {220, 120}).fontSize, 40);
+    EXPECT_TRUE(LayOutText("\U000F0000", line, {100, 60}).lacksGlyphs);
+}
+
+TEST_F(Drawing, MarkupIsReadOnlyWhenAskedForAndItsLinksTakeTaps)
+{
+    const std::string text = "Tom &amp; <a href=\"terms\">Terms</a>";
+    EXPECT_TRUE(LayOutText(text, {}, {}).links.empty());
+
+    auto& label = Root().AddChild().SetSize({600, 60}).Add<Label>(TextStyle{.markup = true}, text);
+    std::string followed;
+    label.Owner().Add<LabelLinks>().clicked.Subscribe([&](const std::string& target) { followed += target; });
+    RunFrames(1);
+    Tap({290, 640});
+    EXPECT_EQ(followed, "");
+    Tap({430, 640});
+    EXPECT_EQ(followed, "terms");
+}
+
+TEST_F(Drawing, APointFindsTheColliderUnderItThroughTheCamera)
+{
+    auto& camera = Make<Camera>();
+    camera.world = Root().AddChild();
+    camera.SetOrthographicSize(6.4f);
+    auto& collider = camera.world->AddChild().SetPosition({2, 1}).SetSize({1, 1}).Add<Collider>();
+    RunFrames(1);
+    EXPECT_EQ(Collider::At({240, 140}), &collider);
+    EXPECT_EQ(Collider::At({260, 140}), nullptr);
+
+    camera.Owner().SetPosition({2, 1});
+    RunFrames(1);
+    EXPECT_EQ(Collider::At({0, 0}), &collider);
+}
+
+TEST_F(Drawing, PicturesAreSharedAndFreedWithTheirSceneAndAMissingOneIsLoggedOnce)
+{
+    for (const Picture picture : {Picture::Emoji("🍇"), Picture::Emoji("🍇"), Picture("no/such")})
+        Root().AddChild().SetSize({64, 64}).Add<Image>(picture);
+    RunFrames(1);
+    engine->BuildDrawList();
+    engine->BuildDrawList();
+    EXPECT_EQ(engine->rasters.Count(), 2u);
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+
+    LoadScene("Empty");
+    engine->BuildDrawList();
+    EXPECT_EQ(engine->rasters.Count(), 0u);
+}
+
+TEST(Frames, ReachTheWindowLetterboxedAndAreNotDrawnAgainWhileNothingMoves)
+{
+    Window window({.kind = Window::Kind::OffScreen, .size = Vec2{200, 160}});
+    Engine engine({.pixelSize = window.PixelSize(), .window = &window});
+    auto& bar = Scenes::Root().AddChild().Stretch().Add<Image>(Picture::Solid());
+    bar.SetFill(0.5f).SetTint(Color::Hex(0xff0000));
+    RunFrames(5);
+
+    const Bitmap frame = window.Capture(engine.BuildDrawList());
+    const auto isRed = [&frame](int x) { return frame.pixels[80 * 200 + x] == 0xffff0000; };
+    EXPECT_EQ((std::vector{isRed(38), isRed(42), isRed(98), isRed(102)}), (std::vector{false, true, true, false}));
+
+    const int drawn = engine.FramesDrawn();
+    RunFrames(30);
+    EXPECT_EQ(engine.FramesDrawn(), drawn);
+    bar.SetFill(0.6f);
+    RunFrames(30);
+    EXPECT_EQ(engine.FramesDrawn(), drawn + 1);
+}
