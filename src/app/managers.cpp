@@ -1,8 +1,12 @@
 #include "app/managers.h"
 
 #include "app/ad_setup.h"
+#include "app/platform_setup.h"
 #include "app/settings.h"
 #include "engine/scene/scenes.h"
+#include "meta/achievements/achievement_ids.h"
+#include "online/server/nakama_controller.h"
+#include "online/server/socket_connection_handler.h"
 #include "scenes/system/sound.h"
 #include "services/remote_config/firebase_controller.h"
 
@@ -19,6 +23,28 @@ SocialLinks ReadSocialLinks(const Settings& settings)
             .facebookIntent = settings.Text("social.facebook_intent"),
             .tiktokId = settings.Text("social.tiktok_id")};
 }
+
+void AddGameServerClient(Object& root, const Settings& settings)
+{
+    const std::string key = settings.Text("game_server.key");
+    const bool isSecure = settings.Choice("game_server.scheme", {"http", "https"}) == 1;
+
+    Object& object = root.AddChild("GameServerClient");
+    auto& controller = object.Add<NakamaController>();
+    controller.socketConnectionHandler = object.Add<SocketConnectionHandler>();
+    controller.isProduction = HasRemoteGameServer(settings);
+    controller.productionNakamaSettings = {isSecure ? "https" : "http", settings.Text("game_server.host"),
+                                           settings.Integer("game_server.port"), key};
+    controller.testNakamaSettings = {.serverKey = key};
+}
+
+void ConfigureAchievements(const Settings& settings)
+{
+    std::map<std::string, std::string> ids;
+    for (const std::string_view key : AchievementIds::KEYS)
+        ids.emplace(key, settings.Text("achievement_ids." + std::string(key)));
+    AchievementIds::Configure(std::move(ids));
+}
 } // namespace
 
 void CreateManagers(const Settings& settings)
@@ -29,5 +55,7 @@ void CreateManagers(const Settings& settings)
     root.AddChild("RemoteConfig").Add<FirebaseController>(ReadSocialLinks(settings));
     CreateAnalytics(root, settings);
     CreateConsentAndAds(root, settings);
+    AddGameServerClient(root, settings);
+    ConfigureAchievements(settings);
 }
 } // namespace Zelmor::Glinterra

@@ -6,10 +6,13 @@
 #include "platform/achievements/desktop_achievements.h"
 #include "platform/analytics/desktop_analytics.h"
 #include "platform/device/desktop_device.h"
+#include "platform/game_server/built_in/built_in_game_server.h"
+#include "platform/game_server/remote_game_server.h"
 #include "platform/http/poco_http.h"
 #include "platform/preferences/sqlite_preferences.h"
 #include "platform/remote_config/http_remote_config.h"
 #include "platform/services.h"
+#include "scenes/system/achievements_screen.h"
 
 namespace Zelmor::Glinterra
 {
@@ -28,7 +31,20 @@ void InstallDevice(const AppOptions& options, const Settings& settings)
         .links = scripted ? DesktopDevice::Links::Record : DesktopDevice::Links::Open,
     });
 }
+
+void InstallGameServer(const AppOptions& options, const Settings& settings)
+{
+    if (HasRemoteGameServer(settings))
+        Install<GameServer, RemoteGameServer>();
+    else
+        Install<GameServer, BuiltInGameServer>(options.dataFolder, settings.Text("game_server.key"));
+}
 } // namespace
+
+bool HasRemoteGameServer(const Settings& settings)
+{
+    return settings.IsOverridden("game_server") && !settings.Text("game_server.host").empty();
+}
 
 void InstallPlatform(const AppOptions& options, const Settings& settings)
 {
@@ -38,6 +54,7 @@ void InstallPlatform(const AppOptions& options, const Settings& settings)
     Install<RemoteConfig, HttpRemoteConfig>(settings.Text("remote_config_url"));
     InstallDesktopAnalytics(options.dataFolder);
     InstallAdServices(settings);
-    Install<Achievements, DesktopAchievements>();
+    ProvideAchievementsScreen(Install<Achievements, DesktopAchievements>());
+    InstallGameServer(options, settings);
 }
 } // namespace Zelmor::Glinterra

@@ -38,11 +38,8 @@ Async<bool> DesktopAchievements::Authenticate()
 Async<bool> DesktopAchievements::ReportProgress(std::string_view id, int percent)
 {
     Journal::Record(SERVICE, percent < 100 ? "progress" : "unlock", id);
-    if (m_signedIn && percent >= 100 && !IsUnlocked(id))
-    {
+    if (m_signedIn && percent >= 100)
         Use<Preferences>().SetInt(UnlockKey(id), 1);
-        unlocked.Raise(std::string(id));
-    }
     return Answer(m_signedIn);
 }
 

@@ -4,17 +4,13 @@
 #include "engine/scene/event.h"
 #include "platform/achievements/achievements.h"
 
-#include <string>
-
 namespace platform
 {
 class DesktopAchievements : public Achievements
 {
 public:
-    // A desktop has no overlay to draw the service's views, so the game builds them and listens here.
+    /// A desktop has no overlay for the service's screen, so the game builds it and listens here.
     Event<> screenRequested;
-    /// With the id, the first time only.
-    Event<std::string> unlocked;
 
     void Activate() override;
     Async<bool> Authenticate() override;

@@ -61,6 +61,7 @@ public:
     }
 
     bool IsInitialized() const override { return m_initialized; }
+    bool IsLoggedIn() const override { return false; }
     void ActivateApp() override { m_recorder.Record("activate", "activate_app"); }
     void LogAppEvent(const std::string& name) override { m_recorder.Record("event", name); }
 

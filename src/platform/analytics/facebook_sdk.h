@@ -42,6 +42,7 @@ public:
     virtual void InitializeAudienceNetwork() = 0;
     virtual void Init(std::function<void()> onComplete, HideHandler onHide) = 0;
     virtual bool IsInitialized() const = 0;
+    virtual bool IsLoggedIn() const = 0;
     virtual void ActivateApp() = 0;
     virtual void LogAppEvent(const std::string& name) = 0;
     virtual void CallApi(const std::string& query, GraphMethod method, std::function<void(GraphResult)> onResult) = 0;
