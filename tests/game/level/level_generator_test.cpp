@@ -1,0 +1,80 @@
+#include "game/level/level_generator.h"
+
+#include "engine/ui/image.h"
+#include "support/level_test.h"
+
+#include <gmock/gmock.h>
+
+namespace Zelmor::Glinterra
+{
+using LevelGenerator = LevelTest;
+
+TEST_F(LevelGenerator, ABrokenFileIsReportedAndLeadsToTheMenu)
+{
+    Zelmor_LevelGenerator::Substitute = {"broken.json", R"({"_size":{"_x":2,"_y":2}})"};
+    StartLevel(2);
+    EXPECT_EQ(Scenes::ActiveName(), "Main");
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::ContainsRegex("broken.json.*don't fill")));
+}
+
+TEST_F(LevelGenerator, ALevelBeyondTheListBecomesLevelOne)
+{
+    StartLevel(541);
+    EXPECT_EQ(Data::CurrentLevel(), 1);
+    EXPECT_EQ(playtest::TilesLeft(), 20);
+}
+
+TEST_F(LevelGenerator, DealsEachDuelAnew)
+{
+    std::set<std::string> boards;
+    for (const std::uint64_t seed : {1, 2})
+    {
+        StartLevel(20, {.preferences = {{"Duel", 1}}, .seed = seed});
+        EXPECT_EQ(playtest::TilesLeft(), 60);
+        EXPECT_EQ(playtest::BoardFault(), "");
+        EXPECT_TRUE(Data::NoTimer);
+        boards.insert(Rows());
+    }
+    EXPECT_EQ(boards.size(), 2U);
+}
+
+TEST_F(LevelGenerator, ChoosesATileSetAndKeepsItForTheLevel)
+{
+    const auto showsSet = [](const std::string& name) {
+        const Zelmor_Tile& tile = TileAt({1, 1});
+        return tile.pictureImage->GetPicture() == Data::LevelGenerator->GetTileSprite(name, tile.Number() - 1);
+    };
+    StartLevel(2, {.preferences = {{"makeup", "makeup"}}});
+    EXPECT_TRUE(showsSet("makeup"));
+
+    // With every set switched off, the level keeps its own, and the next one takes one of the defaults.
+    Launch launch;
+    for (const std::string_view name : Data::TileSetList())
+        launch.preferences.emplace(name, "");
+    StartLevel(2, launch);
+    EXPECT_TRUE(showsSet("makeup"));
+    StartLevel(3, launch);
+    EXPECT_THAT(Data::DefaultTileSets(), testing::Contains(Stored().GetString("3CurrentTileSkin")));
+    EXPECT_TRUE(showsSet(Stored().GetString("3CurrentTileSkin")));
+}
+
+TEST_F(LevelGenerator, KeepsEveryBoardAndItsRingBetweenThePanels)
+{
+    for (const Vec2 screen : {Vec2{720, 1280}, Vec2{540, 1260}, Vec2{768, 1024}})
+    {
+        for (const int level : {2, 14, 29, 52})
+        {
+            StartLevel(level, {.size = screen});
+            const Object& hud = *Scenes::Root().FindChild("Hud");
+            const Rect room{hud.FindChild("BottomPanel")->GlobalBounds().At(Anchor::TOP_LEFT),
+                            hud.FindChild("TopPanel")->GlobalBounds().At(Anchor::BOTTOM_RIGHT)};
+            const Transform toStage = Board().boardParent->GlobalTransform();
+            const Vec2 topLeft = toStage.Apply(Board().GridNodes().front().Position());
+            const Vec2 bottomRight = toStage.Apply(Board().GridNodes().back().Position());
+            EXPECT_TRUE(room.Contains(topLeft) && room.Contains(bottomRight)) << level;
+            const Vec2 ring = bottomRight - topLeft;
+            EXPECT_GT(std::max(ring.x / room.Size().x, -ring.y / room.Size().y), 0.9f) << level;
+        }
+    }
+}
+} // namespace Zelmor::Glinterra
