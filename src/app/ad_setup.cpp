@@ -21,6 +21,7 @@
 #include "services/consent/gdpr_script.h"
 #include "services/startup/facebook_controller.h"
 #include "services/startup/firebase_manager.h"
+#include "services/startup/ios14_support.h"
 
 namespace Zelmor::Glinterra
 {
@@ -89,6 +90,7 @@ void InstallAdServices(const Settings& settings)
 
 void CreateAnalytics(Object& root, const Settings& settings)
 {
+    root.AddChild("TrackingConsent").Add<IOS14Support>();
     root.AddChild("Facebook").Add<FacebookController>();
     root.AddChild("Firebase").Add<FirebaseManager>();
 

@@ -86,6 +86,15 @@ private:
     Async<T> m_result;
 };
 
+/// A result that is known already.
+template <typename T>
+Async<T> Resolved(T value)
+{
+    const Promise<T> promise;
+    promise.Resolve(std::move(value));
+    return promise.Result();
+}
+
 /// Runs the work on a thread of its own, which nothing waits for: it must own all that it uses.
 void StartBackgroundThread(std::function<void()> work);
 

@@ -38,6 +38,8 @@ class DesktopFirebaseAnalytics final : public FirebaseAnalytics
 public:
     explicit DesktopFirebaseAnalytics(const std::string& dataFolder) : m_recorder(dataFolder, "firebase") {}
 
+    Async<bool> CheckDependencies() override { return Resolved(true); }
+
     void LogEvent(const std::string& name, const EventParameters& parameters) override
     {
         m_recorder.Record("event", name, parameters);

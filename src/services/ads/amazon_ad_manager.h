@@ -9,11 +9,6 @@ class AmazonAdManager final : public Component
 {
 public:
     /// Tells whether bidding has started, which it never has.
-    Async<bool> Init(WantedAds)
-    {
-        const Promise<bool> started;
-        started.Resolve(false);
-        return started.Result();
-    }
+    Async<bool> Init(WantedAds) { return Resolved(false); }
 };
 } // namespace Zelmorworks::ZelmorLibs::AdsManager::Core

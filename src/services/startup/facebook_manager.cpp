@@ -37,10 +37,7 @@ Async<bool> FacebookManager::InitAsync()
             return FBInitAsync();
         ActivateApp();
     }
-
-    const Promise<bool> initialized;
-    initialized.Resolve(true);
-    return initialized.Result();
+    return Resolved(true);
 }
 
 Async<bool> FacebookManager::FBInitAsync()
