@@ -39,8 +39,7 @@ Object& BuildGemCounter(Object& top, const LevelParts& level)
     auto [pill, icon, value] = kit::Counter(top, Icon::Gem, COUNTER_WIDTH);
     level.ui.gemTxt = value;
     level.controller.gemIconTransform = icon.Owner();
-    level.controller.gem = [target = Handle(icon.Owner())](Object & parent) -> auto&
-    {
+    level.controller.gem = [target = Handle(icon.Owner())](Object& parent) -> Zelmor_Star& {
         Zelmor_Star& gem = BuildFlyer(parent, kit::PictureOf(Icon::Gem), FLYING_GEM_SIZE);
         gem.Owner().SetPosition(Random::Shared().InsideUnitCircle() * FLYING_GEM_SCATTER);
         gem.target = target;

@@ -63,14 +63,12 @@ Zelmor_BoardManager& BuildBoard(Object& world, Insets margins)
     auto& board = world.AddChild("Tiles").SetPosition(room.Centre()).AddChild("Board").Add<Zelmor_BoardManager>();
     board.boardParent = board.Owner();
     board.nodeParent = nodes;
-    board.nodeBoardTemplate = [room](Object & parent, GridSize size) -> auto&
-    {
+    board.nodeBoardTemplate = [room](Object& parent, GridSize size) -> Zelmor_TileGrid& {
         return BuildNodeBoard(parent, size, room.Size());
     };
     board._linePath = BuildPathLine;
     board.correctFX = BuildMatchBurst;
-    board.starTemplate = [](Object & parent) -> auto&
-    {
+    board.starTemplate = [](Object& parent) -> Zelmor_Star& {
         return BuildFlyer(parent, kit::PictureOf(Icon::Star), STAR_SIZE);
     };
     return board;
@@ -99,13 +97,11 @@ Zelmor_LevelGenerator& BuildGenerator(Object& root, Zelmor_BoardManager& board)
     // The tutorial keeps these pictures, and so does a level whose tile set is unknown.
     for (const Picture picture : LoadTileSet(Data::ConstStrings::FRUITS))
     {
-        generator._tileData.push_back({std::to_string(generator._tileData.size() + 1),
-                                       [picture](Object& parent) -> auto& { return BuildTile(parent, picture);
+        const auto build = [picture](Object& parent) -> Zelmor_Tile& { return BuildTile(parent, picture); };
+        generator._tileData.push_back({std::to_string(generator._tileData.size() + 1), build});
     }
-});
-} // namespace
-return generator;
-} // namespace Zelmor::Glinterra
+    return generator;
+}
 } // namespace
 
 LevelParts BuildLevel(Object& root, Insets margins)
