@@ -63,7 +63,7 @@ App::App(AppOptions options)
         .pixelSize = m_window ? m_window->PixelSize() : options.windowSize.value_or(Engine::Options().pixelSize),
         .seed = options.seed,
         .wallClock = options.wallClock,
-        .window = m_window.get(),
+        .window = m_window ? m_window.get() : options.window,
         .mixer = m_mixer.get(),
     });
 

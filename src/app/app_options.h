@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+class Window;
+
 namespace Zelmor::Glinterra
 {
 enum class RunMode
@@ -24,6 +26,8 @@ struct AppOptions
     std::string dataFolder;
     std::string settingsFile;
     std::optional<Vec2> windowSize;
+    /// Optional, for a scripted run: every frame is drawn there.
+    Window* window = nullptr;
     std::uint64_t seed = 0;
     /// Seconds since 1970, UTC.
     std::function<double()> wallClock;

@@ -159,7 +159,8 @@ void Engine::Draw()
         return;
     window->Present(m_drawList);
     std::swap(m_drawList, m_shownList);
-    ++m_framesDrawn;
+    if (++m_framesDrawn == 1)
+        Log::Info("The first frame is drawn");
 }
 
 namespace Application

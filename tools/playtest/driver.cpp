@@ -72,7 +72,7 @@ Driver::Driver(AppOptions options, double startTime)
     };
     platform::Journal::StartRecording();
     m_app = std::make_unique<App>(std::move(options));
-    Engine::Current().rasters.waitsForPictures = true;
+    Engine::Current().rasters.waitsForPictures = !Engine::Current().window;
 }
 
 Driver::~Driver() = default;

@@ -1,0 +1,138 @@
+#include "bare/bare_scene.h"
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace bench
+{
+namespace content
+{
+namespace
+{
+constexpr std::array FRUITS{"🍇", "🍈",       "🍉",    "🍊",    "🍋",    "🍌",    "🍍",    "🥭", "🍎",    "🍐",
+                            "🍑", "🍒",       "🍓",    "🫐", "🥝", "🫒", "🥥", "🥑", "🍆",    "🥕",
+                            "🌽", "🌶️", "🫑", "🥒", "🥦", "🧄", "🧅", "🥔", "🫛", "🍠"};
+
+Vec2 Sway(int index, int frame)
+{
+    const float angle = static_cast<float>(index) + static_cast<float>(frame) / 5;
+    return Vec2{std::cos(angle), std::sin(angle)} * 4;
+}
+
+Vec2 CellOf(int index, int columns)
+{
+    const int row = index / columns;
+    return {static_cast<float>(index % columns), static_cast<float>(row)};
+}
+} // namespace
+
+Picture Background()
+{
+    return Picture("backgrounds/bg10");
+}
+
+Picture Face()
+{
+    return Picture("board/tile");
+}
+
+Picture PictureOf(int tile)
+{
+    return Picture::Emoji(FRUITS.at(tile % FRUITS.size()));
+}
+
+Vec2 CentreOfTile(int tile, int frame)
+{
+    return Vec2{60, 170} + CellOf(tile, 8) * FACE_SIZE + Sway(tile, frame);
+}
+
+std::string TextOf(int label)
+{
+    return "Level " + std::to_string(label);
+}
+
+Vec2 CentreOfLabel(int label, int frame)
+{
+    return Vec2{70, 40} + CellOf(label, 5) * LABEL_SIZE + Sway(label, frame);
+}
+
+TextStyle LabelStyle()
+{
+    return {.size = 22, .outlineColor = Color::Hex(0x1d2b53), .outlineWidth = 3, .flow = TextFlow::Line};
+}
+} // namespace content
+
+using namespace content;
+
+BareScene::BareScene()
+{
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    m_window = SDL_CreateWindow("", 0, 0, static_cast<int>(WINDOW_SIZE.x), static_cast<int>(WINDOW_SIZE.y), 0);
+    m_renderer = SDL_CreateRenderer(m_window, -1, 0);
+    if (!m_renderer)
+        throw std::runtime_error(SDL_GetError());
+
+    const auto rasterise = [this](Picture picture, Vec2 size) {
+        return Upload(picture.Rasterise(static_cast<int>(size.x), static_cast<int>(size.y)));
+    };
+    m_background = rasterise(Background(), WINDOW_SIZE);
+    m_face = rasterise(Face(), FACE_SIZE);
+    for (std::size_t tile = 0; tile < FRUITS.size(); ++tile)
+        m_pictures.push_back(rasterise(PictureOf(static_cast<int>(tile)), PICTURE_SIZE));
+    for (int label = 0; label < LABEL_COUNT; ++label)
+        m_labels.push_back(Upload(RasteriseText(TextOf(label), LabelStyle(), LABEL_SIZE, 1).bitmap));
+}
+
+BareScene::~BareScene()
+{
+    SDL_DestroyRenderer(m_renderer);
+    SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SDL_Texture* BareScene::Upload(const Bitmap& bitmap)
+{
+    SDL_Texture* texture =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    SDL_SetTextureBlendMode(texture, bitmap.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+void BareScene::Draw(SDL_Texture* texture, Vec2 centre)
+{
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const Rect rect = Rect::Around(centre, {static_cast<float>(width), static_cast<float>(height)});
+    const SDL_FRect place{rect.min.x, rect.min.y, rect.Size().x, rect.Size().y};
+    SDL_RenderCopyF(m_renderer, texture, nullptr, &place);
+}
+
+void BareScene::Frame()
+{
+    ++m_frame;
+    SDL_PumpEvents();
+    SDL_RenderClear(m_renderer);
+    Draw(m_background, WINDOW_SIZE / 2);
+    for (int tile = 0; tile < TILE_COUNT; ++tile)
+    {
+        Draw(m_face, CentreOfTile(tile, m_frame));
+        Draw(m_pictures[tile % m_pictures.size()], CentreOfTile(tile, m_frame));
+    }
+    for (int label = 0; label < LABEL_COUNT; ++label)
+        Draw(m_labels[label], CentreOfLabel(label, m_frame));
+    SDL_RenderPresent(m_renderer);
+    FinishDrawing(m_renderer);
+}
+
+void FinishDrawing(SDL_Renderer* renderer)
+{
+    const SDL_Rect corner{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+} // namespace bench
