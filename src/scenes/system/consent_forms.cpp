@@ -48,9 +48,7 @@ private:
 void BuildConsentForm(ConsentForms& forms)
 {
     auto [panel, body] = kit::Dialog(forms.Owner(), "ConsentForm", LocalizationKey::consent_title, FORM);
-    Object& emblem = kit::Box(body, {140, 140});
-    kit::PaintDisc(emblem, Tone::Neutral);
-    kit::Art(emblem, kit::Artwork(Icon::Shield).On(Tone::Neutral), 88).Owner().SetPosition({0, 4});
+    kit::Medallion(body, Icon::Shield, Tone::Neutral, 140);
     kit::Text(body, LocalizationKey::consent_question);
     kit::Text(body, LocalizationKey::consent_note, TextRole::Note);
 

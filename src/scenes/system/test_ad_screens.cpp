@@ -64,7 +64,7 @@ public:
 void BuildBanner(TestAdScreens& screens)
 {
     Object& layer = kit::Layer(screens.Owner(), "Banner", SystemOrder::BANNER).SetActive(false);
-    Object& bar = kit::Row(layer, {0, kit::BANNER_HEIGHT}, 12).Pin(Anchor::BOTTOM).StretchAcross();
+    Object& bar = kit::Row(layer, {0, kit::BANNER_HEIGHT}).Pin(Anchor::BOTTOM).StretchAcross();
     kit::PaintFlat(bar, kit::Colors::INK);
     bar.Add<TouchTarget>();
 
@@ -72,7 +72,6 @@ void BuildBanner(TestAdScreens& screens)
     quiet.color = kit::PaletteOf(Tone::Locked).bottom;
     kit::Text(bar, LocalizationKey::ad_test, quiet);
     quiet.color = kit::PaletteOf(Tone::Locked).lip;
-    kit::Text(bar, "·", quiet);
     screens.bannerNetworkText = kit::Text(bar, "", quiet);
     screens.banner = layer;
 }

@@ -1,6 +1,7 @@
 #include "services/ads/my_ad_manager.h"
 
 #include "engine/time/time.h"
+#include "game/controller/game_manager.h"
 #include "game/state/data.h"
 #include "services/ads/odeeo_controller.h"
 #include "support/app_test.h"
@@ -118,6 +119,35 @@ TEST_F(TestAdsThreads, RewardsOutsideALevel)
     for (const RewardType type : {RewardType::DOUBLESTAR, RewardType::TIME, RewardType::EXTRA_GIFT})
         MyAdManager::RewardUser(type);
     EXPECT_EQ(log.Count("needs a level"), 3);
+}
+
+using AdsInALevel = AppTest;
+
+TEST_F(AdsInALevel, GemsFlyIntoTheWalletAndExtraTimeSetsTheTimer)
+{
+    Start({.scene = "Game", .preferences = {{"CurrentLevel;", 3}}});
+    playtest::Wait(3);
+    platform::Journal::Take();
+    const int wallet = Data::CollectedGem();
+
+    MyAdManager::RewardUser(RewardType::GEMS);
+    Data::GameManager->SetCurrentTime(12);
+    MyAdManager::RewardUser(RewardType::TIME);
+    EXPECT_EQ(Data::GameManager->CurrentTime(), 60);
+    EXPECT_THAT(TakeCalls("firebase"),
+                ElementsAre("c_max_rewarded", "c_rewarded_gem", "c_max_rewarded", "c_rewarded_time"));
+    playtest::Wait(5);
+    EXPECT_EQ(Data::CollectedGem(), wallet + 3);
+}
+
+TEST_F(AdsInALevel, AnAudioAdTakesTheCaptionsPlaceWhileItPlays)
+{
+    Start({.scene = "Game", .preferences = {{"CurrentLevel;", 3}}});
+    playtest::Wait(4);
+    OdeeoController::Instance()->ShowAudioAd();
+    EXPECT_FALSE(Shows("Level"));
+    playtest::Wait(15.1f);
+    EXPECT_TRUE(Shows("Level"));
 }
 
 using AudioAd = TestAdsThreads;
