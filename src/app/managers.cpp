@@ -5,8 +5,10 @@
 #include "app/settings.h"
 #include "engine/scene/scenes.h"
 #include "meta/achievements/achievement_ids.h"
+#include "meta/menu/game_state_controller.h"
 #include "online/server/nakama_controller.h"
 #include "online/server/socket_connection_handler.h"
+#include "scenes/system/catalogues.h"
 #include "scenes/system/sound.h"
 #include "services/remote_config/firebase_controller.h"
 
@@ -52,6 +54,8 @@ void CreateManagers(const Settings& settings)
     const BuildScope scope;
     Object& root = Scenes::KeptRoot();
     BuildSoundManager(root);
+    BuildCatalogues(root);
+    root.AddChild("PlayTime").Add<GameStateController>();
     root.AddChild("RemoteConfig").Add<FirebaseController>(ReadSocialLinks(settings));
     CreateAnalytics(root, settings);
     CreateConsentAndAds(root, settings);

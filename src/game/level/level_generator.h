@@ -80,6 +80,7 @@ private:
     void SpawnSpecialTile() const;
 
     void SetCustomization() const;
+    void SetBackground() const;
     void SetTileSkins() const;
     const TileSkins* FindTileSkins(std::string_view id) const;
 

@@ -4,7 +4,9 @@
 #include "engine/base/random.h"
 #include "game/board/board_manager.h"
 #include "game/board/tile.h"
+#include "game/hud/ui_manager.h"
 #include "game/state/data.h"
+#include "meta/items/background_manager.h"
 
 #include <algorithm>
 
@@ -53,7 +55,14 @@ void Zelmor_LevelGenerator::SetCustomization() const
 {
     if (Data::IsTutorial())
         return;
+    SetBackground();
     SetTileSkins();
+}
+
+void Zelmor_LevelGenerator::SetBackground() const
+{
+    if (const Picture picture = BackgroundManager::Instance()->GetSelectedBackground())
+        Data::UiManager->SetBackground(picture);
 }
 
 void Zelmor_LevelGenerator::SetTileSkins() const

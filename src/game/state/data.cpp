@@ -155,6 +155,28 @@ std::vector<std::string>& TileCustomId()
     return *loaded.tileCustomId;
 }
 
+bool IsTileSetChosen(std::string_view name)
+{
+    return !name.empty() && std::ranges::count(TileCustomId(), name) > 0;
+}
+
+void SetTileSetChosen(std::string_view name, bool chosen)
+{
+    for (std::size_t slot = 0; slot < TILE_SET_SLOTS.size(); ++slot)
+    {
+        const std::string_view key = TILE_SET_SLOTS[slot].key;
+        const std::string held = TileCustomId()[slot];
+        if (chosen ? key != name : held != name)
+            continue;
+
+        TileCustomId()[slot] = chosen ? name : "";
+        Save(key, TileCustomId()[slot]);
+        // A set that was lodging in this slot moves to its own.
+        if (chosen && !held.empty() && held != name)
+            SetTileSetChosen(held, true);
+    }
+}
+
 std::vector<std::string> DefaultTileSets()
 {
     std::vector<std::string> sets;

@@ -103,8 +103,11 @@ void SetNickName(std::string_view nickName);
 const std::string& BackgroundId();
 void SetBackgroundId(std::string_view id);
 /// The names of the chosen tile sets, with an empty text for each of the others, in an order of its own.
-/// It is read once a run, so whoever changes it also writes the set's key.
+/// It is read once a run, so change it through SetTileSetChosen.
 std::vector<std::string>& TileCustomId();
+bool IsTileSetChosen(std::string_view name);
+/// Leaves the count of chosen sets alone: Zelmor_CustomItem keeps that.
+void SetTileSetChosen(std::string_view name, bool chosen);
 /// The sets that a new player has.
 std::vector<std::string> DefaultTileSets();
 inline const auto& TileSetList()

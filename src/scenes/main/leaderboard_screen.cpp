@@ -81,6 +81,7 @@ struct Frame
 {
     Canvas& canvas;
     Object& crest;
+    Label& title;
     Object& headers;
     Object& pages;
 };
@@ -159,17 +160,17 @@ Frame BuildFrame(Object& parent)
     Object& crest = sheet.AddChild("Crest").Pin(Anchor::TOP, {0, RIBBON_OVERLAP - CREST_HEIGHT});
     Object& card = sheet.AddChild("Card").Stretch({.top = CREST_HEIGHT, .bottom = 2 * kit::MARGIN});
     kit::PaintCard(card);
-    kit::Ribbon(card, LocalizationKey::title_leaderboard, Tone::Danger, {560, 108})
-        .object.Pin(Anchor::TOP, {0, RIBBON_OVERLAP});
+    auto [ribbon, title] = kit::Ribbon(card, LocalizationKey::title_leaderboard, Tone::Danger, {560, 108});
+    ribbon.Pin(Anchor::TOP, {0, RIBBON_OVERLAP});
 
     Object& inside = card.AddChild("Inside").Stretch(CARD_PADDING);
     Object& headers = kit::Row(inside, {0, HEADER_HEIGHT}, 0).Pin(Anchor::TOP).StretchAcross();
     headers.Add<ToggleGroup>();
-    return {canvas, crest, headers, inside.AddChild("Pages").Stretch({.top = HEADER_HEIGHT + 2 * ROW_GAP})};
+    return {canvas, crest, title, headers, inside.AddChild("Pages").Stretch({.top = HEADER_HEIGHT + 2 * ROW_GAP})};
 }
 } // namespace
 
-Canvas& BuildLeaderboardScreen(Object& parent)
+LeaderboardParts BuildLeaderboardScreen(Object& parent)
 {
     const Frame frame = BuildFrame(parent);
     const Tab weekly = BuildTab(frame, LocalizationKey::word_weekly, "leaderboard_weekly");
@@ -188,7 +189,7 @@ Canvas& BuildLeaderboardScreen(Object& parent)
         notice.SetActive(false);
         countdown.SetActive(true);
     });
-    return frame.canvas;
+    return {frame.canvas, frame.title};
 }
 
 Object& BuildLeaderboardIcon(Object& parent, float size)

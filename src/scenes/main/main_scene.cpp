@@ -1,26 +1,57 @@
 #include "scenes/main/main_scene.h"
 
-#include "engine/scene/scenes.h"
-#include "localisation/language_controller.h"
+#include "meta/menu/default_tabbed_button.h"
+#include "meta/menu/main.h"
 #include "scenes/kit/kit.h"
-#include "scenes/main/language_picker.h"
+#include "scenes/main/avatar_picker.h"
+#include "scenes/main/customization_panel.h"
+#include "scenes/main/home_screen.h"
+#include "scenes/main/how_to_screen.h"
+#include "scenes/main/leaderboard_screen.h"
+#include "scenes/main/menu_dialogs.h"
+#include "scenes/main/settings_screen.h"
+#include "scenes/main/tab_bar.h"
 
 namespace Zelmor::Glinterra
 {
+namespace
+{
+void BuildRankingTab(const MenuParts& menu)
+{
+    Object& page = kit::Screen(menu.root, "Ranking", MenuOrder::TAB_PAGE);
+    const LeaderboardParts leaderboard = BuildLeaderboardScreen(page.AddChild().Stretch({.bottom = TAB_BAR_HEIGHT}));
+    menu.main.leaderboardTitle = leaderboard.title;
+
+    Canvas& canvas = leaderboard.canvas;
+    menu.tabs.ranking.selectedEvent.Subscribe(canvas, [&canvas] { canvas.SetEnabled(true); });
+    menu.tabs.ranking.deSelectedEvent.Subscribe(canvas, [&canvas] { canvas.SetEnabled(false); });
+}
+} // namespace
+
 void BuildMainScene(Object& root)
 {
-    kit::Scenery(root, Picture("backgrounds/bg1"));
-    Object& menu = kit::Column(kit::Screen(root, "Menu"), 2 * kit::GAP);
-    const Picture logo("brand/logo");
-    kit::Art(menu, logo, logo.NativeSize());
+    auto& main = root.AddChild("Main").Add<Zelmor_Main>();
+    Object& screens = root.AddChild("Menu").Stretch();
+    main.mainCanvasObj = screens;
 
-    Button& play = kit::Button(menu, LocalizationKey::word_play, Tone::Primary, {.size = kit::LARGE_BUTTON});
-    play.Owner().SetName("playButton");
-    play.clicked.Subscribe([] { Scenes::Load("Game"); });
+    Object& map = kit::Layer(screens, "Map", MenuOrder::MAP);
+    const HomeParts home = BuildHomeScreen(screens, main);
+    const MenuParts menu{screens, main, map, home, BuildTabBar(screens, main, home), BuildAvatarPicker(screens)};
 
-    Button& language = kit::Button(menu, "", Tone::Neutral, {.icon = Icon::Globe});
-    auto& controller = language.Owner().SetName("currentLanguageButton").Add<LanguageController>();
-    controller.currentLanguageText = kit::Caption(language);
-    kit::OpenOnClick(language, BuildLanguagePicker(root, controller));
+    // The home tab.
+
+    // The ranking tab.
+    BuildRankingTab(menu);
+
+    // The duel tab.
+
+    // Prizes.
+
+    // What opens over the tabs.
+    BuildSettingsScreen(menu);
+    BuildCustomizationPanel(menu);
+    BuildHowToScreen(menu);
+    BuildTooFewSetsDialog(menu);
+    BuildExitDialog(menu);
 }
 } // namespace Zelmor::Glinterra

@@ -5,6 +5,7 @@
 #include "game/controller/game_manager.h"
 #include "game/hud/ui_manager.h"
 #include "game/state/data.h"
+#include "meta/menu/duel_tickets.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Zelmorworks::ZelmorLibs::AdsManager::CustomizableScripts
@@ -13,8 +14,6 @@ using namespace Zelmor::Glinterra;
 
 namespace
 {
-constexpr int FULL_DUEL_TICKETS = 5;
-
 bool HasLevelFor(std::string_view reward)
 {
     if (!Data::GameManager)
@@ -61,12 +60,6 @@ void GrantExtraGift()
         return;
     AnalyticsManager::LogEvent(AnalyticsEvent::c_rewarded_gift);
 }
-
-void GrantExtraDuel()
-{
-    Data::Save(Data::ConstStrings::COOL_DOWN_START, "");
-    Data::Save(Data::ConstStrings::REMAINING_DUEL_COUNT, FULL_DUEL_TICKETS);
-}
 } // namespace
 
 void MyAdManager::RewardUser(RewardType type)
@@ -79,7 +72,7 @@ void MyAdManager::RewardUser(RewardType type)
     case RewardType::GEMS: return GrantGems();
     case RewardType::TIME: return GrantTime();
     case RewardType::EXTRA_GIFT: return GrantExtraGift();
-    case RewardType::EXTRA_DUEL: return GrantExtraDuel();
+    case RewardType::EXTRA_DUEL: return DuelTickets::Refill();
     }
 }
 } // namespace Zelmorworks::ZelmorLibs::AdsManager::CustomizableScripts

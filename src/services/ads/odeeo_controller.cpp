@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "game/hud/ui_manager.h"
 #include "game/state/data.h"
+#include "meta/menu/main.h"
 #include "platform/ads/audio_ad_sdk.h"
 #include "platform/services.h"
 
@@ -79,6 +80,11 @@ void OdeeoController::OnAdClosed()
 {
     if (Data::UiManager)
         Data::UiManager->levelPanel.ShowLevelText(true);
+    if (const auto menu = Zelmor_Main::Instance())
+    {
+        menu->SetHowToButtonVisible(true);
+        menu->SetLeaderboardTitleVisible(true);
+    }
     isShowing = false;
 }
 } // namespace Zelmor::Glinterra

@@ -1,0 +1,47 @@
+// The menu's tab bar: one tab is selected at a time, with a highlight behind it.
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <map>
+
+class Canvas;
+class Image;
+
+namespace Zelmor::Glinterra
+{
+class ITabbedPaneButton;
+
+class TabbedPane final : public Component
+{
+public:
+    /// The home tab.
+    static constexpr int defaultSelectedID = 2;
+
+    /// The tab that the menu opens on is selected at the end of the frame in which it registers.
+    void AddButton(ITabbedPaneButton& button);
+    void ButtonSelected(ITabbedPaneButton& button);
+
+    bool HomeSelected() const;
+    /// At the end of the frame.
+    void SelectDefaultTab() { StartRoutine(SelectWhenLaidOut(defaultSelectedID)); }
+    /// Selects the home tab afresh, even if it is selected already.
+    void ResetView();
+    void SelectLeaderBoard();
+
+    /// Enabled only while the home tab is selected.
+    Handle<Canvas> tabbedPaneCanvas;
+    Handle<Image> selectedBGImage;
+    Handle<Image> background;
+    int duelButtonID = 3;
+    int leaderboardButtonID = 1;
+
+private:
+    Routine SelectWhenLaidOut(int id);
+    Routine SelectDuelAtStart();
+
+    std::map<int, Handle<ITabbedPaneButton>> buttons;
+    Handle<ITabbedPaneButton> currentSelectedButton;
+    bool initialized = false;
+};
+} // namespace Zelmor::Glinterra
