@@ -149,6 +149,9 @@ void Image::DrawWhole(const Painter& painter, Rect rect)
         // Only the part that shows is rasterised.
         texture = m_raster.Get({m_picture, rect.Size() * painter.Density(), part}, m_loading);
         part = Painter::WHOLE;
+        // Stretching whole pixels over a fraction more or less would blur them.
+        if (texture && m_mode == ImageMode::Fit)
+            rect = Rect::Around(rect.Centre(), texture->Size() / painter.Density());
     }
     if (!texture || !painter.IsOnScreen(rect))
         return;

@@ -24,6 +24,18 @@ TEST_F(LevelGenerator, ALevelBeyondTheListBecomesLevelOne)
     EXPECT_EQ(playtest::TilesLeft(), 20);
 }
 
+TEST_F(LevelGenerator, AsksForAShuffleWhenTheBoardStartsWithoutAPair)
+{
+    StartBoard({"AB BA"});
+    Scenes::Load("Game");
+    RunFrames(1);
+    int requests = 0;
+    Board().ShuffleNeeded.Subscribe([&] { ++requests; });
+    RunFrames(1);
+    EXPECT_EQ(requests, 1);
+    Quit();
+}
+
 TEST_F(LevelGenerator, DealsEachDuelAnew)
 {
     std::set<std::string> boards;
