@@ -17,7 +17,7 @@ namespace
 std::atomic<long> allocations = 0;
 } // namespace
 
-void* operator new(std::size_t size)
+[[gnu::noinline]] void* operator new(std::size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
     void* memory = std::malloc(size);
