@@ -5,6 +5,7 @@
 #include "engine/motion/animator.h"
 #include "game/board/tile.h"
 #include "game/board/tile_grid.h"
+#include "game/boosters/booster.h"
 #include "game/hud/ui_manager.h"
 #include "game/state/data.h"
 
@@ -171,7 +172,7 @@ void Zelmor_BoardManager::PlayValidMatch()
 bool Zelmor_BoardManager::AcceptsTaps() const
 {
     const bool isPopupOpen = Data::UiManager && Data::UiManager->ActivePopupWindow() != PopupWindowType::None;
-    return m_tilesActive && !TileSelectionBlocked && !isPopupOpen && boardParent->IsActiveInTree();
+    return m_tilesActive && !TileSelectionBlocked && !Shuffling && !isPopupOpen && boardParent->IsActiveInTree();
 }
 
 void Zelmor_BoardManager::StartSetActiveTilesSequence(float seconds)
@@ -197,6 +198,8 @@ void Zelmor_BoardManager::StopHintAnimation(bool enableAnimator)
     if (Data::IsTutorial())
         return;
 
+    if (const auto& booster = Zelmor_Booster::Instance())
+        booster->SetHintActive(false);
     for (const auto& tile : Data::TileHint)
     {
         if (!tile || tile->IsMatched())

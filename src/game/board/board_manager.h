@@ -63,7 +63,7 @@ public:
     int LatestPathLength() const { return latestPathLength; }
     void SetLatestPathLength(int length) { latestPathLength = length; }
 
-    /// False while the tiles are switched off or hidden, selection is blocked or a popup is open.
+    /// False while the tiles are switched off or hidden, selection is blocked, a shuffle runs or a popup is open.
     bool AcceptsTaps() const;
     void SetActiveTiles(bool active) { m_tilesActive = active; }
     /// Keeps taps away for that long, whatever SetActiveTiles is told meanwhile.
@@ -82,6 +82,9 @@ public:
 
     Latch TileSelectionBlocked;
     Latch BoostersBlocked;
+    /// Held while the tiles are shuffled. Nothing else selects, moves or removes a tile meanwhile: whatever would,
+    /// waits for it, the opponent of a duel too.
+    Latch Shuffling;
     /// Raised by ShuffleIfStuck when tiles are left in play and no two of them can be joined.
     Event<> ShuffleNeeded;
 

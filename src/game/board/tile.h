@@ -94,6 +94,8 @@ private:
     bool IsTileMatchReady();
     void FindMatch();
     static void InvalidMatch();
+    /// Lets the special tiles of the board react to the attempt.
+    void CheckIfHaveSpecialTile(const Handle<Zelmor_Tile>& first, const Handle<Zelmor_Tile>& second) const;
     Routine ValidMatch(Handle<Zelmor_Tile> tile1, Handle<Zelmor_Tile> tile2);
 
     void CreateLine(const std::vector<Zelmor_Node*>& path);

@@ -12,9 +12,12 @@
 #include "game/hud/ui_manager.h"
 #include "game/search/path.h"
 #include "game/sound/sound_manager.h"
+#include "game/special/special_tile.h"
 #include "game/state/data.h"
 #include "game/view/camera.h"
 #include "meta/achievements/achievement_manager.h"
+
+#include <algorithm>
 
 namespace Zelmor::Glinterra
 {
@@ -39,6 +42,34 @@ void Zelmor_Tile::FindMatch()
         StartRoutine(ValidMatch(first, second));
     else
         InvalidMatch();
+    CheckIfHaveSpecialTile(first, second);
+}
+
+void Zelmor_Tile::CheckIfHaveSpecialTile(const Handle<Zelmor_Tile>& first, const Handle<Zelmor_Tile>& second) const
+{
+    std::erase_if(Data::SpecialTiles, [](const auto& special) { return !special; });
+    if (m_IsPathValid)
+    {
+        // A matched bomb is defused at once, whichever of the two carries it: it must not go off on its way out.
+        for (const Handle<Zelmor_Tile>& tile : {first, second})
+        {
+            if (tile == first && tile->Carries(SpecialTileKind::NAUGHTY))
+                Zelmor_SoundManager::Instance()->PlayTileSound(GameSounds::BLOCKER_NAUGHTY_EXPLODE);
+            if (tile->Carries(SpecialTileKind::BOMB) && tile->SpecialTileReference())
+                tile->SpecialTileReference()->DeActivate();
+        }
+    }
+
+    // One special tile of each kind answers, and none that stands on the pair.
+    for (const SpecialTileKind type : {SpecialTileKind::BOMB, SpecialTileKind::FROZEN, SpecialTileKind::NAUGHTY})
+    {
+        const auto answers = [&](const Handle<Zelmor_SpecialTile>& special) {
+            const Handle<Zelmor_Tile>& tile = special->TileReference();
+            return special->SpecialTileType() == type && tile && tile != first && tile != second && tile->Carries(type);
+        };
+        if (const auto found = std::ranges::find_if(Data::SpecialTiles, answers); found != Data::SpecialTiles.end())
+            (*found)->Check(m_IsPathValid, first, second);
+    }
 }
 
 bool Zelmor_Tile::IsPathValid(Zelmor_Node& start, Zelmor_Node& end, PathFor asker)
@@ -84,6 +115,8 @@ Routine Zelmor_Tile::ValidMatch(Handle<Zelmor_Tile> tile1, Handle<Zelmor_Tile> t
         board.StartSetActiveTilesSequence(Data::VALID_TILE_DELAY);
     Zelmor_SoundManager::Instance()->PlayCorrectTile(tile1->Number());
     co_await Seconds(Data::VALID_TILE_DELAY);
+    while (board.Shuffling)
+        co_await NextFrame();
 
     board.RemoveTile(*tile1, *tile2);
     board.ActivateGravity({tile1->_nodeReference, tile2->_nodeReference});

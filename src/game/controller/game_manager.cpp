@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/control.h"
 #include "game/board/board_manager.h"
+#include "game/boosters/booster.h"
 #include "game/hud/ui_manager.h"
 #include "game/state/data.h"
 #include "services/ads/ad_manager.h"
@@ -96,9 +97,14 @@ void Zelmor_GameManager::HandleBackKey()
 {
     Zelmor_UiManager& ui = *Data::UiManager;
     const PopupWindowType popup = ui.ActivePopupWindow();
+    const auto& booster = Zelmor_Booster::Instance();
     if (popup == PopupWindowType::TimeUpWindow)
         Goto(GAME_SCENE);
-    else if (popup != PopupWindowType::None && !ui.winningLoosingPanel.IsShowing())
+    else if (booster && (booster->IsOpen() || booster->IsMessageOpen()) && !ui.winningLoosingPanel.IsShowing())
+        booster->OnCloseAddBoosterPanel();
+    // After a blast the board is lost: the popup is not closed to show it again.
+    else if (popup != PopupWindowType::None && !ui.winningLoosingPanel.IsShowing() &&
+             popup != PopupWindowType::HomeOrRetryWindow)
         ui.ClosePopupWindow(popup);
     else
         Goto(MAIN_SCENE);

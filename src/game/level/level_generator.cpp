@@ -9,6 +9,7 @@
 #include "game/board/tile_grid.h"
 #include "game/controller/game_manager.h"
 #include "game/level/level_catalog.h"
+#include "game/special/special_tile.h"
 #include "game/state/data.h"
 #include "game/state/saved_board.h"
 #include "services/remote_config/firebase_controller.h"
@@ -251,8 +252,19 @@ void Zelmor_LevelGenerator::SetGravity() const
 
 void Zelmor_LevelGenerator::SpawnSpecialTile() const
 {
+    const BuildScope scope;
     for (const auto& tile : boardManager->GridTiles())
     {
+        if (!tile->HaveSpecialTile())
+            continue;
+        for (const Zelmor_SpecialTileData& data : _specialTiles)
+        {
+            if (data._type != tile->SpecialTileType())
+                continue;
+            Zelmor_SpecialTile& special = Instantiate(data._specialTile, *tile->body);
+            special.SetTileReference(*tile);
+            tile->SetSpecialTileReference(special);
+        }
         if (tile->Carries(SpecialTileKind::NAUGHTY))
             tile->SetLevelData({NAUGHTY_ID, tile->CurrentPosition()});
     }

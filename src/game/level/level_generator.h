@@ -10,12 +10,19 @@
 namespace Zelmor::Glinterra
 {
 class Zelmor_BoardManager;
+class Zelmor_SpecialTile;
 class Zelmor_Tile;
 
 struct Zelmor_TileData
 {
     std::string _id;
     Template<Zelmor_Tile> _tile;
+};
+
+struct Zelmor_SpecialTileData
+{
+    SpecialTileKind _type;
+    Template<Zelmor_SpecialTile> _specialTile;
 };
 
 /// The level controller has to be created before it.
@@ -55,6 +62,8 @@ public:
     Picture GetTileSprite(std::string_view tileSet, int order) const;
 
     std::vector<Zelmor_TileData> _tileData;
+    /// Put on the tiles that the level file marks.
+    std::vector<Zelmor_SpecialTileData> _specialTiles;
     std::vector<TileSkins> _tileSkins;
     Handle<Zelmor_BoardManager> boardManager;
     /// Holds the board's object, and is scaled like the parent of the node board.

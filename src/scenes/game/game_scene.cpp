@@ -1,9 +1,11 @@
 #include "scenes/game/game_scene.h"
 
 #include "game/hud/pause_panel.h"
+#include "scenes/game/booster_bar.h"
 #include "scenes/game/hud.h"
 #include "scenes/game/level.h"
 #include "scenes/game/pause_panel.h"
+#include "scenes/game/special_tiles.h"
 #include "scenes/kit/kit.h"
 
 namespace Zelmor::Glinterra
@@ -13,6 +15,8 @@ void BuildGameScene(Object& root)
     const LevelParts level =
         BuildLevel(root, {.top = TOP_PANEL_HEIGHT, .bottom = kit::BANNER_HEIGHT + BOTTOM_PANEL_HEIGHT});
     const HudParts hud = BuildHud(root, level);
+    BuildBoosterBar(root, hud.bottomPanel, level);
+    BuildSpecialTileInfo(root, level.ui);
     hud.pauseButton.clicked.Subscribe(BuildPausePanel(root, level.ui), &PausePanel::Open);
 }
 } // namespace Zelmor::Glinterra

@@ -12,6 +12,7 @@
 #include "game/view/camera.h"
 #include "game/view/view_port_handler.h"
 #include "scenes/game/board_pieces.h"
+#include "scenes/game/special_tiles.h"
 #include "scenes/kit/kit.h"
 
 #include <fmt/core.h>
@@ -94,6 +95,7 @@ Zelmor_LevelGenerator& BuildGenerator(Object& root, Zelmor_BoardManager& board)
     generator.boardManager = board;
     generator.tilesParent = board.Owner().Parent();
     generator._tileSkins = TileSets();
+    generator._specialTiles = SpecialTileTemplates();
     // The tutorial keeps these pictures, and so does a level whose tile set is unknown.
     for (const Picture picture : LoadTileSet(Data::ConstStrings::FRUITS))
     {

@@ -1,0 +1,186 @@
+#include "game/boosters/booster.h"
+
+#include "core/tweener.h"
+#include "engine/base/log.h"
+#include "engine/ui/control.h"
+#include "engine/ui/label.h"
+#include "game/board/board_manager.h"
+#include "game/controller/game_manager.h"
+#include "game/sound/sound_manager.h"
+#include "game/state/data.h"
+#include "meta/achievements/achievement_manager.h"
+#include "services/analytics/analytics_manager.h"
+
+#include <fmt/core.h>
+
+namespace Zelmor::Glinterra
+{
+using namespace Data::ConstStrings;
+
+namespace
+{
+constexpr char POWERUP_TOTAL_USE[] = "powerup_total_use";
+constexpr int HELPING_HAND_THRESHOLD = 10;
+
+/// Nothing is used on a board that is blocked, or on a level that is over.
+bool IsBoardOpen()
+{
+    const auto& board = Data::BoardManager;
+    return board && !board->BoostersBlocked && !Zelmor_Booster::IsShuffling() &&
+           !(Data::GameManager && Data::GameManager->IsOver());
+}
+} // namespace
+
+void Zelmor_Booster::OnCreate()
+{
+    SingletonBehaviour::OnCreate();
+}
+
+void Zelmor_Booster::OnStart()
+{
+    if (Data::BoardManager)
+        Data::BoardManager->ShuffleNeeded.Subscribe(*this, &Zelmor_Booster::OnShuffleNeeded);
+}
+
+bool Zelmor_Booster::IsShuffling()
+{
+    return Data::BoardManager && Data::BoardManager->Shuffling;
+}
+
+void Zelmor_Booster::OnShuffle(Zelmor_BoosterItem& item)
+{
+    if (!IsBoardOpen() || !item.IsUsable())
+        return;
+    CountBoosterUse();
+    Shuffle();
+    Spend(item, BOOSTER_SHUFFLE);
+}
+
+void Zelmor_Booster::ShowHint(Zelmor_BoosterItem& item)
+{
+    if (m_hintActive || !IsBoardOpen() || !item.IsUsable())
+        return;
+    CountBoosterUse();
+    Hint();
+    Spend(item, BOOSTER_HINT);
+}
+
+void Zelmor_Booster::OnBombTiles(Zelmor_BoosterItem& item)
+{
+    if (m_bombActive || !IsBoardOpen() || !item.IsUsable())
+        return;
+    CountBoosterUse();
+    SpawnBomb(item.Owner().GlobalPosition());
+    Spend(item, BOOSTER_BOMB);
+}
+
+void Zelmor_Booster::OnFreezeTime(Zelmor_BoosterItem& item)
+{
+    if (m_freezetimeActive || !item.IsUsable() || (Data::GameManager && Data::GameManager->IsOver()))
+        return;
+    CountBoosterUse();
+    StartRoutine(FreezeTime());
+    Spend(item, BOOSTER_FREEZE);
+}
+
+void Zelmor_Booster::Spend(Zelmor_BoosterItem& item, std::string_view analyticsName)
+{
+    if (item.FirstTime())
+    {
+        item.SetFirstTime(false);
+        item.Activate();
+        if (Zelmor_Booster& booster = *Instance(); booster.firstTimeDimmer)
+            booster.firstTimeDimmer->SetActive(false);
+        return;
+    }
+    item.UpdateBooster(-1);
+    AnalyticsManager::LogGlinterraEvent(std::string(analyticsName));
+}
+
+void Zelmor_Booster::CountBoosterUse()
+{
+    const int uses = Data::LoadInt(POWERUP_TOTAL_USE, 0) + 1;
+    Data::Save(POWERUP_TOTAL_USE, uses);
+    Log::Info("[Achievement] Helping Hand → powerup_total_use = {}/10", uses);
+    AchievementManager::Instance().IncrementAndCheck(Achievement::helping_hand, uses, HELPING_HAND_THRESHOLD);
+}
+
+void Zelmor_Booster::OnShowAddBoosterPanel(Zelmor_BoosterItem* item)
+{
+    if (!item)
+    {
+        UpdateCurrentStarText();
+        addBooster->SetActive(true);
+        PlayDialogTween();
+        return;
+    }
+
+    m_currentBooster = *item;
+    if (Data::CurrentLevel() < item->levelStartAvailable)
+    {
+        Log::Info("Cant do that");
+        item->ShowWarning();
+        return;
+    }
+    // The clock and the bombs wait while the player shops.
+    m_dialogFreeze = Data::HoldTime();
+    item->AddBuyScreenListeners();
+    item->UpdateAddBoosterInfo();
+    UpdateCurrentStarText();
+    addBoosterPanel->SetActive(true);
+    addBooster->SetActive(true);
+    addBoosterMessage->SetActive(false);
+    PlayDialogTween();
+    Data::BoardManager->SetActiveTiles(false);
+    Zelmor_SoundManager::Instance()->PlayPopupSlide();
+}
+
+void Zelmor_Booster::OnCloseAddBoosterPanel()
+{
+    // Only the dialog's own hold: a time freeze that runs goes on running.
+    m_dialogFreeze.Release();
+    Data::BoardManager->SetActiveTiles(true);
+    for (const auto& item : {shuffle, hint, bomb, timeFreeze})
+        item->SetSelected(false);
+    addBooster->SetActive(true);
+    addBoosterMessage->SetActive(false);
+    addBoosterPanel->SetActive(false);
+}
+
+void Zelmor_Booster::OnShowBoosterMessagePanel(std::string_view text)
+{
+    addBooster->SetActive(false);
+    messageTxt->SetText(text);
+    addBoosterMessage->SetActive(true);
+}
+
+void Zelmor_Booster::UpdateCurrentStarText() const
+{
+    currentStarTxt->SetText(fmt::format("x{}", Data::CollectedGem()));
+}
+
+int Zelmor_Booster::GetStartLevel(Zelmor_BoosterItem::Type type) const
+{
+    for (const auto& item : {shuffle, hint, bomb, timeFreeze})
+    {
+        if (item && item->boosterType == type)
+            return item->levelStartAvailable;
+    }
+    return 0;
+}
+
+bool Zelmor_Booster::IsOpen() const
+{
+    return addBoosterPanel->IsActive() && addBooster->IsActive();
+}
+
+bool Zelmor_Booster::IsMessageOpen() const
+{
+    return addBoosterPanel->IsActive() && addBoosterMessage->IsActive();
+}
+
+void Zelmor_Booster::PlayDialogTween() const
+{
+    Tweener(DIALOG_TWEEN_DURATION).Play(*addBooster, Tweener::TweenerType::POSITION);
+}
+} // namespace Zelmor::Glinterra
