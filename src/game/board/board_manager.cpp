@@ -8,6 +8,7 @@
 #include "game/boosters/booster.h"
 #include "game/hud/ui_manager.h"
 #include "game/state/data.h"
+#include "online/duel/duel_mode_manager.h"
 
 #include <algorithm>
 
@@ -166,6 +167,8 @@ void Zelmor_BoardManager::PlayValidMatch()
     const auto [first, second] = *pair;
     // The pair is known to be joinable; the duel scores the length of its route.
     first->IsPathValid(*first->NodeReference(), *second->NodeReference(), PathFor::Booster);
+    if (Data::IsDuel())
+        DuelModeManager::Instance()->OpponentMatched();
     first->InstantMatch(*first, *second);
 }
 

@@ -16,6 +16,7 @@
 #include "game/state/data.h"
 #include "game/view/camera.h"
 #include "meta/achievements/achievement_manager.h"
+#include "online/duel/duel_mode_manager.h"
 
 #include <algorithm>
 
@@ -39,7 +40,11 @@ void Zelmor_Tile::FindMatch()
 
     m_IsPathValid = false;
     if (pair.IsMatch() && IsPathValid(*first._nodeReference, *second._nodeReference, PathFor::Player))
+    {
+        if (Data::IsDuel())
+            DuelModeManager::Instance()->UserMatched();
         StartRoutine(ValidMatch(first, second));
+    }
     else
         InvalidMatch();
     CheckIfHaveSpecialTile(first, second);
@@ -121,14 +126,25 @@ Routine Zelmor_Tile::ValidMatch(Handle<Zelmor_Tile> tile1, Handle<Zelmor_Tile> t
     board.RemoveTile(*tile1, *tile2);
     board.ActivateGravity({tile1->_nodeReference, tile2->_nodeReference});
     board.ShuffleIfStuck();
+    if (Data::IsDuel())
+        DuelModeManager::Instance()->CheckIfLevelCleared(false);
 }
 
 void Zelmor_Tile::InstantMatch(Zelmor_Tile& tile1, Zelmor_Tile& tile2)
 {
     Zelmor_BoardManager& board = *Data::BoardManager;
     ActivateValidMatchFX(tile1, tile2);
+    // The player may have picked one of them: the selection goes with them.
+    const Zelmor_TileMatchData& selection = Data::TileMatchData();
+    for (const Zelmor_Tile* tile : {&tile1, &tile2})
+    {
+        if (selection.FirstSelectedTile() == tile || selection.SecondSelectedTile() == tile)
+            board.Reset();
+    }
     Zelmor_SoundManager::Instance()->PlayOpponentMatch();
     board.RemoveTile(tile1, tile2);
+    if (Data::IsDuel())
+        DuelModeManager::Instance()->CheckIfLevelCleared(false);
     board.ShuffleIfStuck();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/hud/pause_panel.h"
 #include "scenes/game/booster_bar.h"
+#include "scenes/game/duel_header.h"
 #include "scenes/game/hud.h"
 #include "scenes/game/level.h"
 #include "scenes/game/pause_panel.h"
@@ -17,6 +18,8 @@ void BuildGameScene(Object& root)
     const HudParts hud = BuildHud(root, level);
     BuildBoosterBar(root, hud.bottomPanel, level);
     BuildSpecialTileInfo(root, level.ui);
-    hud.pauseButton.clicked.Subscribe(BuildPausePanel(root, level.ui), &PausePanel::Open);
+    PausePanel& pause = BuildPausePanel(root, level.ui);
+    hud.pauseButton.clicked.Subscribe(pause, &PausePanel::Open);
+    BuildDuel(root, level, hud, pause);
 }
 } // namespace Zelmor::Glinterra

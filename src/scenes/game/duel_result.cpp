@@ -1,0 +1,136 @@
+#include "engine/ui/canvas.h"
+#include "game/controller/game_manager.h"
+#include "game/hud/ui_manager.h"
+#include "game/state/data.h"
+#include "online/duel/duel_level_end_window.h"
+#include "scenes/game/duel_header.h"
+#include "scenes/kit/kit.h"
+
+namespace Zelmor::Glinterra
+{
+namespace
+{
+constexpr float PORTRAIT_SIZE = 200;
+constexpr Vec2 SIDE_SIZE{280, 360};
+/// The sides start outside the card and bounce in to their places.
+constexpr float ENTRY_OFFSET = 520;
+
+struct Side
+{
+    Object& object;
+    Image& avatar;
+    Label& score;
+    /// Under the portrait; it drops into place.
+    Object& ribbon;
+    Object& frame;
+    Object& details;
+};
+
+Side BuildSide(Object& layout, Vec2 start, Tone tone)
+{
+    Object& side = kit::Box(layout, SIDE_SIZE).SetPosition(start);
+    Object& frame = kit::Box(side, {PORTRAIT_SIZE * 1.3f, PORTRAIT_SIZE * 1.3f}).SetPosition({0, 60});
+    kit::Glow(frame, PORTRAIT_SIZE * 1.3f, kit::PaletteOf(tone).top);
+    Image& avatar = kit::Portrait(side, PORTRAIT_SIZE, tone);
+    avatar.Owner().Parent()->SetPosition({0, 60});
+
+    Object& ribbon = kit::Box(side, {SIDE_SIZE.x, 90}).SetPosition({0, -40 + 170});
+    kit::PaintChip(ribbon, tone);
+    Object& details = kit::Column(ribbon, 0).SetWidth(SIDE_SIZE.x - 30);
+    auto [pill, icon, value] = kit::Counter(details, Icon::Star, 170, Tone::Cream);
+    (void)pill;
+    (void)icon;
+    return {side, avatar, value, ribbon, frame, details};
+}
+
+void BuildWinOrLoss(Object& layout, DuelLevelEndWindow& window)
+{
+    Object& canvas = layout.AddChild("WinOrLoss").Stretch();
+    canvas.Add<Canvas>();
+    window.winLooseCanvas = kit::HideByCanvas(canvas);
+    Object& canvasObject = window.winLooseCanvas->Owner();
+
+    const Side winner = BuildSide(canvasObject, {-ENTRY_OFFSET, -230}, Tone::Reward);
+    kit::Art(winner.object, Icon::Crown, 90).Owner().SetPosition({0, 200});
+    window.winnerNameText = kit::CutToFit(kit::Text(winner.details, "", TextRole::Outlined));
+    const Side loser = BuildSide(canvasObject, {ENTRY_OFFSET, -230}, Tone::Neutral);
+
+    window.winnerObject = winner.object;
+    window.winnerAvatar = winner.avatar;
+    window.winnerScore = winner.score;
+    window.winnerRibbonTransform = winner.ribbon;
+    window.winnerCanvasGroup = winner.details;
+    window.winnerFrameCanvasGroup = winner.frame;
+    window.loserObject = loser.object;
+    window.loserAvatar = loser.avatar;
+    window.loserScore = loser.score;
+    window.loserRibbonTransform = loser.ribbon;
+    window.loserCanvasGroup = loser.details;
+    window.loserFrameCanvasGroup = loser.frame;
+}
+
+void BuildDraw(Object& parent, DuelLevelEndWindow& window)
+{
+    Object& layout = parent.AddChild("Draw").Stretch();
+    layout.Add<Canvas>();
+    window.drawCanvas = kit::HideByCanvas(layout);
+
+    const Side player = BuildSide(layout, {-ENTRY_OFFSET, -230}, Tone::Primary);
+    const Side opponent = BuildSide(layout, {ENTRY_OFFSET, -230}, Tone::Danger);
+    kit::Text(player.details, LocalizationKey::duel_player, TextRole::Outlined);
+    kit::Text(opponent.details, LocalizationKey::duel_opponent, TextRole::Outlined);
+
+    window.drawWinnerObject = player.object;
+    window.drawPlayerAvatar = player.avatar;
+    window.drawPlayerScore = player.score;
+    window.drawPlayerRibbonTransform = player.ribbon;
+    window.drawWinnerCanvasGroup = player.details;
+    window.drawWinnerFrameCanvasGroup = player.frame;
+    window.drawLoserObject = opponent.object;
+    window.drawOpponentAvatar = opponent.avatar;
+    window.drawOpponentScore = opponent.score;
+    window.drawOpponentTransform = opponent.ribbon;
+    window.drawLoserCanvasGroup = opponent.details;
+    window.drawLoserFrameCanvasGroup = opponent.frame;
+}
+
+void BuildRewards(Object& body, DuelLevelEndWindow& window)
+{
+    Object& meter = kit::Row(body, 8);
+    kit::Art(meter, Icon::Star, 64);
+    auto [bar, fill] = kit::ProgressBar(meter, {400, 50});
+    (void)fill;
+    window.starProgress = bar.SetRange(0, 5000);
+    window.collectedStarText = kit::Text(bar.Owner(), "", TextRole::Small);
+    kit::Art(meter, Icon::Gift, 72);
+
+    TextStyle prize = kit::StyleOf(TextRole::Prize);
+    window.duelGemText = kit::Text(body, "", prize);
+    window.rewardedButton = kit::AdButton(body, LocalizationKey::levelend_doublereward, Icon::Gem);
+}
+} // namespace
+
+void BuildDuelResult(Object& windows, Zelmor_GameManager& controller)
+{
+    auto [window, body] = kit::Window<DuelLevelEndWindow>(windows, kit::Backdrop::Wallpaper, kit::Order::WINDOW + 10);
+    window.windowType = WindowType::DuelLevelEnd;
+    window.winnerFinalPosition = {-150, 0};
+    window.loserFinalPosition = {150, 0};
+
+    Object& column = kit::Column(body, kit::GAP).Pin(Anchor::CENTRE, {0, 40});
+    window.titleText = kit::Ribbon(column, "", Tone::Danger).label;
+    Object& card = kit::Card(column);
+    Object& layout = kit::Box(card, {620, 420});
+    BuildWinOrLoss(layout, window);
+    BuildDraw(layout, window);
+    BuildRewards(card, window);
+
+    Object& buttons = kit::Row(column);
+    Button& home = kit::IconButton(buttons, Icon::Home, Tone::Neutral);
+    home.Owner().SetName("duelHomeButton");
+    home.clicked.Subscribe(controller, &Zelmor_GameManager::OnYesToMainLevelEnd);
+    Button& next = kit::Button(buttons, LocalizationKey::duel_next, Tone::Primary, {.size = kit::MEDIUM_BUTTON});
+    next.Owner().SetName("duelNextButton");
+    next.clicked.Subscribe(controller, [&controller] { controller.Goto(Data::ConstStrings::GAME_SCENE); });
+}
+} // namespace Zelmor::Glinterra
