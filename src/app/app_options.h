@@ -33,6 +33,8 @@ struct AppOptions
     std::function<double()> wallClock;
     /// Empty for the environment's.
     std::string locale;
+    /// The intent data of the reminder that the game is opened with.
+    std::optional<std::string> notificationData;
     std::string firstScene = "Splash";
     /// Optional: runs once the preferences are open, before anything of the game has read them.
     std::function<void()> prepare;

@@ -32,6 +32,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, std::string descripti
          [&](const std::string& file) { options.settingsFile = file; }},
         {"--size", "WxH", "The window's size in pixels",
          [&](const std::string& size) { options.windowSize = ParseSize(size); }},
+        {"--notification", "DATA", "Opens the game as the reminder with this data does",
+         [&](const std::string& data) { options.notificationData = data; }},
     };
     all.insert(all.end(), extras.begin(), extras.end());
 

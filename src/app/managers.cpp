@@ -3,13 +3,17 @@
 #include "app/ad_setup.h"
 #include "app/platform_setup.h"
 #include "app/settings.h"
+#include "engine/base/assets.h"
 #include "engine/scene/scenes.h"
 #include "meta/achievements/achievement_ids.h"
 #include "meta/menu/game_state_controller.h"
 #include "online/server/nakama_controller.h"
 #include "online/server/socket_connection_handler.h"
 #include "scenes/system/catalogues.h"
+#include "scenes/system/notification_permission_form.h"
 #include "scenes/system/sound.h"
+#include "services/cross_promo/cross_promo_controller.h"
+#include "services/notifications/my_notification_manager.h"
 #include "services/remote_config/firebase_controller.h"
 
 namespace Zelmor::Glinterra
@@ -40,6 +44,16 @@ void AddGameServerClient(Object& root, const Settings& settings)
     controller.testNakamaSettings = {.serverKey = key};
 }
 
+void AddCrossPromotion(Object& root, const Settings& settings)
+{
+    CrossPromoController::Sources sources{.httpsUrl = settings.Text("cross_promo.https_url"),
+                                          .httpUrl = settings.Text("cross_promo.http_url"),
+                                          .listName = settings.Text("cross_promo.list_name")};
+    if (settings.Flag("cross_promo.packaged_list"))
+        sources.packagedList = Assets::Read("cross_promo.txt");
+    root.AddChild("CrossPromo").Add<CrossPromoController>(std::move(sources));
+}
+
 void ConfigureAchievements(const Settings& settings)
 {
     std::map<std::string, std::string> ids;
@@ -60,6 +74,9 @@ void CreateManagers(const Settings& settings)
     CreateAnalytics(root, settings);
     CreateConsentAndAds(root, settings);
     AddGameServerClient(root, settings);
+    root.AddChild("Notifications").Add<MyNotificationManager>();
+    BuildNotificationPermissionForm(root);
+    AddCrossPromotion(root, settings);
     ConfigureAchievements(settings);
 }
 } // namespace Zelmor::Glinterra

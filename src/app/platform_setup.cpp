@@ -9,6 +9,8 @@
 #include "platform/game_server/built_in/built_in_game_server.h"
 #include "platform/game_server/remote_game_server.h"
 #include "platform/http/poco_http.h"
+#include "platform/notifications/dbus_notification_poster.h"
+#include "platform/notifications/desktop_notifications.h"
 #include "platform/preferences/sqlite_preferences.h"
 #include "platform/remote_config/http_remote_config.h"
 #include "platform/services.h"
@@ -39,6 +41,16 @@ void InstallGameServer(const AppOptions& options, const Settings& settings)
     else
         Install<GameServer, BuiltInGameServer>(options.dataFolder, settings.Text("game_server.key"));
 }
+
+void InstallNotifications(const AppOptions& options)
+{
+    // A scripted run keeps off the desktop: its reminders only go into the journal.
+    std::unique_ptr<NotificationPoster> poster;
+    if (options.mode == RunMode::Player)
+        poster = std::make_unique<DbusNotificationPoster>("Glinterra");
+    Install<Notifications, DesktopNotifications>(DesktopNotifications::Options{
+        .dataFolder = options.dataFolder, .launchData = options.notificationData, .poster = std::move(poster)});
+}
 } // namespace
 
 bool HasRemoteGameServer(const Settings& settings)
@@ -56,5 +68,6 @@ void InstallPlatform(const AppOptions& options, const Settings& settings)
     InstallAdServices(settings);
     ProvideAchievementsScreen(Install<Achievements, DesktopAchievements>());
     InstallGameServer(options, settings);
+    InstallNotifications(options);
 }
 } // namespace Zelmor::Glinterra

@@ -125,7 +125,7 @@ using AdsInALevel = AppTest;
 
 TEST_F(AdsInALevel, GemsFlyIntoTheWalletAndExtraTimeSetsTheTimer)
 {
-    Start({.scene = "Game", .preferences = {{"CurrentLevel;", 3}}});
+    Start({.scene = "Game", .preferences = {{"CurrentLevel;", 4}}});
     playtest::Wait(3);
     platform::Journal::Take();
     const int wallet = Data::CollectedGem();
@@ -142,7 +142,7 @@ TEST_F(AdsInALevel, GemsFlyIntoTheWalletAndExtraTimeSetsTheTimer)
 
 TEST_F(AdsInALevel, AnAudioAdTakesTheCaptionsPlaceWhileItPlays)
 {
-    Start({.scene = "Game", .preferences = {{"CurrentLevel;", 3}}});
+    Start({.scene = "Game", .preferences = {{"CurrentLevel;", 4}}});
     playtest::Wait(4);
     OdeeoController::Instance()->ShowAudioAd();
     EXPECT_FALSE(Shows("Level"));

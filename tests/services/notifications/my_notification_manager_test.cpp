@@ -1,0 +1,162 @@
+#include "services/notifications/my_notification_manager.h"
+
+#include "engine/engine.h"
+#include "engine/input/input_event.h"
+#include "engine/time/time.h"
+#include "game/controller/game_manager.h"
+#include "localisation/localization_manager.h"
+#include "platform/analytics/firebase_analytics.h"
+#include "platform/journal.h"
+#include "platform/notifications/desktop_notifications.h"
+#include "platform/notifications/notification_permission_view.h"
+#include "platform/services.h"
+#include "services/notifications/notification_manager.h"
+#include "services/remote_config/firebase_controller.h"
+#include "support/engine_test.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace
+{
+using namespace Zelmor::Glinterra;
+using platform::DesktopNotifications;
+using platform::LocalDateTime;
+using platform::NotificationPermission;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Zelmorworks::ZelmorLibs::Notifications::NotificationManager;
+
+struct RecordedFirebase final : platform::FirebaseAnalytics
+{
+    Async<bool> CheckDependencies() override { return Resolved(true); }
+    void LogEvent(const std::string& name, const platform::EventParameters& parameters) override
+    {
+        std::string line = name;
+        for (const auto& [key, value] : parameters)
+            line += " " + key + "=" + std::get<std::string>(value);
+        events.push_back(line);
+    }
+    std::vector<std::string> events;
+};
+
+struct ScriptedPermissionView final : platform::NotificationPermissionView
+{
+    void Open() override { isOpen = true; }
+    void Close() override { isOpen = false; }
+    bool isOpen = false;
+};
+
+class Notifications : public EngineTest
+{
+protected:
+    Notifications()
+    {
+        // Berlin keeps summer time from the last Sunday of March.
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+    }
+
+    DesktopNotifications& InstallService(std::optional<std::string> launchData = {})
+    {
+        return platform::Install<platform::Notifications, DesktopNotifications>(
+            DesktopNotifications::Options{.dataFolder = dataFolder.Path(), .launchData = std::move(launchData)});
+    }
+
+    /// Sets the wall clock to that local time and starts the manager.
+    void StartAt(const LocalDateTime& now)
+    {
+        wallClockStart = now.ToUnix() - Time::UnscaledNow();
+        manager = Make<MyNotificationManager>();
+        RunFrames(1);
+    }
+
+    ScriptedPermissionView& AddView()
+    {
+        return Scenes::KeptRoot().AddChild("PermissionView").Add<ScriptedPermissionView>();
+    }
+
+    void Allow()
+    {
+        ScriptedPermissionView& view = AddView();
+        RunFrames(1);
+        service.RequestPermission();
+        view.answered.Raise(true);
+    }
+
+    static std::vector<std::string> Fired(const DesktopNotifications& service)
+    {
+        std::vector<std::string> fired;
+        for (const platform::LocalNotification& notification : service.Scheduled())
+            fired.push_back(notification.channelId + " " + notification.intentData + " " +
+                            notification.fireTime.ToText());
+        return fired;
+    }
+
+    RecordedFirebase& firebase = platform::Install<platform::FirebaseAnalytics, RecordedFirebase>();
+    DesktopNotifications& service = InstallService();
+    Handle<MyNotificationManager> manager;
+};
+
+TEST_F(Notifications, SixRemindersAtOneOClockFromEveryWeekday)
+{
+    // 2026-02-01 is a Sunday.
+    const std::vector<std::vector<std::string>> expected{
+        {"02", "04", "06", "01", "07", "02"}, {"02", "04", "06", "08", "07", "03"},
+        {"09", "04", "06", "08", "07", "04"}, {"09", "04", "06", "08", "07", "05"},
+        {"09", "11", "06", "08", "07", "06"}, {"09", "11", "06", "08", "07", "07"},
+        {"09", "11", "13", "08", "07", "08"},
+    };
+    for (int weekday = 0; weekday < 7; ++weekday)
+    {
+        SCOPED_TRACE(weekday);
+        // Each start replaces the schedule of the one before.
+        StartAt({2026, 2, 1 + weekday, 10});
+        const auto on = [&](int slot) { return "2026-02-" + expected[weekday][slot] + "T13:00:00"; };
+        EXPECT_THAT(Fired(service),
+                    ElementsAre("Tournament 1 " + on(0), "Tournament 3 " + on(1), "Tournament 5 " + on(2),
+                                "Tournament 7 " + on(3), "Weekly 6 " + on(4), "Daily next_day " + on(5)));
+        manager->Owner().Destroy();
+        RunFrames(1);
+    }
+
+    const platform::LocalNotification& monday = service.Scheduled().front();
+    EXPECT_EQ(monday.title, LocalizationManager::GetTranslation("notif_title_5"));
+    EXPECT_EQ(monday.text, LocalizationManager::GetTranslation("notif_message_5"));
+    EXPECT_FALSE(monday.title.empty());
+    const std::string weeklyTitle = service.Scheduled()[4].title;
+    bool isFromThePool = false;
+    for (int i = 0; i < 5; ++i)
+        isFromThePool |= LocalizationManager::GetTranslation("notif_title_" + std::to_string(i)) == weeklyTitle;
+    EXPECT_TRUE(isFromThePool);
+    EXPECT_EQ(NotificationManager::Notifications.size(), 6);
+}
+
+TEST_F(Notifications, RemindersKeepOneOClockAcrossTheChangeToSummerTime)
+{
+    // Friday 27 March 2026, 10:00 CET; the clocks go forward early on Sunday the 29th.
+    StartAt({2026, 3, 27, 10});
+    std::vector<double> utcHours;
+    for (const platform::LocalNotification& notification : service.Scheduled())
+        utcHours.push_back(std::fmod(notification.fireTime.ToUnix(), 86400) / 3600);
+    // Monday, Wednesday and Sunday are in summer time, Friday and Saturday still in winter time.
+    EXPECT_THAT(utcHours, ElementsAre(11, 11, 12, 11, 12, 12));
+
+    // The Sunday reminder goes out at 11:00 UTC sharp, not an hour late.
+    Allow();
+    engine->Post({.kind = InputEvent::Kind::Pause});
+    RunFrames(1);
+    const double sunday = LocalDateTime{2026, 3, 29, 13}.ToUnix();
+    wallClockStart = sunday - 1 - Time::UnscaledNow();
+    platform::Journal::Take();
+    service.PostDue();
+    wallClockStart += 1;
+    service.PostDue();
+    std::vector<std::string> posted;
+    for (const auto& call : platform::Journal::Take())
+        posted.push_back(call.call + " " + call.name);
+    EXPECT_THAT(posted, ElementsAre("post 5", "post 6", "post next_day", "post 7"));
+}
+} // namespace
