@@ -16,6 +16,7 @@
 #include "meta/achievements/achievement_manager.h"
 #include "meta/items/background_manager.h"
 #include "meta/items/custom_item.h"
+#include "meta/map/background_scroll.h"
 #include "meta/menu/duel_tickets.h"
 #include "meta/menu/how_to_panel.h"
 #include "meta/menu/tabbed_pane.h"
@@ -195,7 +196,11 @@ void Zelmor_Main::SetBackground()
             image->SetPicture(picture);
 }
 
-void Zelmor_Main::SetAvatar() {}
+void Zelmor_Main::SetAvatar()
+{
+    if (backgroundScroll)
+        backgroundScroll->SetAvatar();
+}
 
 void Zelmor_Main::SetHowToButtonVisible(bool state)
 {

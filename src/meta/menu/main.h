@@ -12,6 +12,7 @@ class Slider;
 
 namespace Zelmor::Glinterra
 {
+class BackgroundScroll;
 class HowToPanel;
 class TabbedPane;
 
@@ -60,6 +61,7 @@ public:
     std::vector<Handle<Image>> backgrounds;
     Widget<Label> playButtonText{"playButtonText"};
     Handle<Object> hardLevelUI;
+    Handle<BackgroundScroll> backgroundScroll;
     Widget<Label> gemPanelText{"gemPanelText"};
     Widget<Button> howToButton{"howToButton"};
     Widget<Button> achievementButton{"achievementButton"};

@@ -8,6 +8,7 @@
 #include "scenes/main/home_screen.h"
 #include "scenes/main/how_to_screen.h"
 #include "scenes/main/leaderboard_screen.h"
+#include "scenes/main/map_screen.h"
 #include "scenes/main/menu_dialogs.h"
 #include "scenes/main/settings_screen.h"
 #include "scenes/main/tab_bar.h"
@@ -39,6 +40,7 @@ void BuildMainScene(Object& root)
     const MenuParts menu{screens, main, map, home, BuildTabBar(screens, main, home), BuildAvatarPicker(screens)};
 
     // The home tab.
+    BuildLevelMap(menu);
 
     // The ranking tab.
     BuildRankingTab(menu);
