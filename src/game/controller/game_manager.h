@@ -11,6 +11,7 @@ class Button;
 
 namespace Zelmor::Glinterra
 {
+class GiftPanel;
 class Zelmor_Star;
 
 class Zelmor_GameManager final : public SingletonBehaviour<Zelmor_GameManager>
@@ -62,6 +63,9 @@ public:
     void OnYesToMain();
     void OnYesToMainDuel();
     void OnYesToMainLevelEnd();
+
+    /// The gift box that the full star meter opens.
+    Handle<GiftPanel> giftPanel;
 
     /// For trying things out: shows the skip button and fills the wallet.
     bool isTest = false;

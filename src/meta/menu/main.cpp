@@ -20,6 +20,7 @@
 #include "meta/menu/duel_tickets.h"
 #include "meta/menu/how_to_panel.h"
 #include "meta/menu/tabbed_pane.h"
+#include "meta/rewards/spin_wheel.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
 #include "services/ads/my_ad_manager.h"
@@ -105,6 +106,8 @@ void Zelmor_Main::OnUpdate()
         howToPanel->OnOffPanel(false);
     else if (settingsPanel->IsActive())
         settingsPanel->SetActive(false);
+    else if (spinWheel && spinWheel->IsOpen())
+        spinWheel->OnEscape();
     else if (!tabbedPane->HomeSelected())
         tabbedPane->SelectDefaultTab();
     else

@@ -14,6 +14,7 @@ namespace Zelmor::Glinterra
 {
 class BackgroundScroll;
 class HowToPanel;
+class SpinWheel;
 class TabbedPane;
 
 class Zelmor_Main final : public Component, public ILanguageChangeListener
@@ -66,6 +67,7 @@ public:
     Widget<Button> howToButton{"howToButton"};
     Widget<Button> achievementButton{"achievementButton"};
     Handle<TabbedPane> tabbedPane;
+    Handle<SpinWheel> spinWheel;
     Widget<Label> leaderboardTitle{"leaderboardTitle"};
 
     // Panels.

@@ -1,6 +1,9 @@
 #include "scenes/game/game_scene.h"
 
+#include "game/controller/game_manager.h"
 #include "game/hud/pause_panel.h"
+#include "game/hud/ui_manager.h"
+#include "meta/rewards/gift_panel.h"
 #include "scenes/game/booster_bar.h"
 #include "scenes/game/duel_header.h"
 #include "scenes/game/hud.h"
@@ -8,6 +11,7 @@
 #include "scenes/game/pause_panel.h"
 #include "scenes/game/special_tiles.h"
 #include "scenes/kit/kit.h"
+#include "scenes/rewards/reward_windows.h"
 
 namespace Zelmor::Glinterra
 {
@@ -21,5 +25,9 @@ void BuildGameScene(Object& root)
     PausePanel& pause = BuildPausePanel(root, level.ui);
     hud.pauseButton.clicked.Subscribe(pause, &PausePanel::Open);
     BuildDuel(root, level, hud, pause);
+
+    UnlockItemWindow& unlockItem = BuildUnlockItemWindow(*level.ui.popupWindowParent);
+    BuildSpinWheel(*level.ui.windowParent, unlockItem);
+    level.controller.giftPanel = BuildGiftPanel(*level.ui.windowParent);
 }
 } // namespace Zelmor::Glinterra

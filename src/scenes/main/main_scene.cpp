@@ -2,6 +2,7 @@
 
 #include "meta/menu/default_tabbed_button.h"
 #include "meta/menu/main.h"
+#include "meta/rewards/spin_wheel.h"
 #include "scenes/kit/kit.h"
 #include "scenes/main/avatar_picker.h"
 #include "scenes/main/customization_panel.h"
@@ -12,6 +13,7 @@
 #include "scenes/main/menu_dialogs.h"
 #include "scenes/main/settings_screen.h"
 #include "scenes/main/tab_bar.h"
+#include "scenes/rewards/reward_windows.h"
 
 namespace Zelmor::Glinterra
 {
@@ -48,6 +50,9 @@ void BuildMainScene(Object& root)
     // The duel tab.
 
     // Prizes.
+    SpinWheel& spinWheel = BuildSpinWheel(screens, BuildUnlockItemWindow(screens));
+    main.spinWheel = spinWheel;
+    menu.home.spinButton.clicked.Subscribe(spinWheel, &SpinWheel::OpenWindow);
 
     // What opens over the tabs.
     BuildSettingsScreen(menu);

@@ -6,6 +6,7 @@
 #include "game/hud/ui_manager.h"
 #include "game/state/data.h"
 #include "meta/menu/duel_tickets.h"
+#include "meta/rewards/gift_panel.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Zelmorworks::ZelmorLibs::AdsManager::CustomizableScripts
@@ -58,6 +59,8 @@ void GrantExtraGift()
 {
     if (!HasLevelFor("EXTRA_GIFT"))
         return;
+    if (Data::GameManager->giftPanel)
+        Data::GameManager->giftPanel->SetCardsInteractable(true);
     AnalyticsManager::LogEvent(AnalyticsEvent::c_rewarded_gift);
 }
 } // namespace
