@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
+#include "game/boosters/booster.h"
 #include "game/hud/ui_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/state/data.h"
@@ -27,9 +28,13 @@ constexpr float CLAIM_PULSE_DURATION = 0.5f;
 constexpr float CLAIM_PULSE_SCALE = 0.9f;
 constexpr int GIFTS_AFTER_A_CLAIM = 2;
 
-/// Stored at once. The booster buttons of a level read the stored counts when the next level starts.
-void AddBoosters(std::string_view key, int count)
+using AddToBooster = void (Zelmor_Booster::*)(int);
+
+/// Through the level's boosters, whose buttons show the new count; without them, into the store.
+void AddBoosters(AddToBooster add, std::string_view key, int count)
 {
+    if (const Handle<Zelmor_Booster> boosters = Zelmor_Booster::Instance())
+        return (boosters.Get()->*add)(count);
     Data::Save(key, Data::LoadInt(key) + count);
 }
 } // namespace
@@ -136,14 +141,14 @@ void GiftPanel::GiftItem(GiftCardReward reward)
     switch (reward)
     {
     case FIVE_GEM: Data::SetCurrentCollectedGem(Data::CurrentCollectedGem() + 5); break;
-    case ONE_HINT: AddBoosters(Data::ConstStrings::CURRENT_HINT, 1); break;
-    case ONE_SHUFFLE: AddBoosters(Data::ConstStrings::CURRENT_SHUFFLE, 1); break;
-    case ONE_BOMB: AddBoosters(Data::ConstStrings::CURRENT_BOMB, 1); break;
-    case ONE_TİME_FREEZE: AddBoosters(Data::ConstStrings::CURRENT_FREEZE, 1); break;
-    case TWO_HINT: AddBoosters(Data::ConstStrings::CURRENT_HINT, 2); break;
-    case TWO_SHUFFLE: AddBoosters(Data::ConstStrings::CURRENT_SHUFFLE, 2); break;
-    case TWO_BOMB: AddBoosters(Data::ConstStrings::CURRENT_BOMB, 2); break;
-    case TWO_TIME_FREEZE: AddBoosters(Data::ConstStrings::CURRENT_FREEZE, 2); break;
+    case ONE_HINT: AddBoosters(&Zelmor_Booster::AddHint, Data::ConstStrings::CURRENT_HINT, 1); break;
+    case ONE_SHUFFLE: AddBoosters(&Zelmor_Booster::AddShuffle, Data::ConstStrings::CURRENT_SHUFFLE, 1); break;
+    case ONE_BOMB: AddBoosters(&Zelmor_Booster::AddBomb, Data::ConstStrings::CURRENT_BOMB, 1); break;
+    case ONE_TİME_FREEZE: AddBoosters(&Zelmor_Booster::AddTimeFreeze, Data::ConstStrings::CURRENT_FREEZE, 1); break;
+    case TWO_HINT: AddBoosters(&Zelmor_Booster::AddHint, Data::ConstStrings::CURRENT_HINT, 2); break;
+    case TWO_SHUFFLE: AddBoosters(&Zelmor_Booster::AddShuffle, Data::ConstStrings::CURRENT_SHUFFLE, 2); break;
+    case TWO_BOMB: AddBoosters(&Zelmor_Booster::AddBomb, Data::ConstStrings::CURRENT_BOMB, 2); break;
+    case TWO_TIME_FREEZE: AddBoosters(&Zelmor_Booster::AddTimeFreeze, Data::ConstStrings::CURRENT_FREEZE, 2); break;
     case UNKNOWN: break;
     }
     claimButton->Owner().SetActive(true);
