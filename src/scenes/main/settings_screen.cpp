@@ -1,7 +1,9 @@
 #include "scenes/main/settings_screen.h"
 
+#include "localisation/language_controller.h"
 #include "meta/menu/main.h"
 #include "scenes/kit/kit.h"
+#include "scenes/main/language_picker.h"
 
 namespace Zelmor::Glinterra
 {
@@ -32,6 +34,14 @@ void AddSwitches(Object& body, Zelmor_Main& main)
     main.notifToggleOff = AddSwitch(list, "notifToggle", Icon::Bell, LocalizationKey::option_notification, main,
                                     &Zelmor_Main::OnNotifToggle);
 }
+
+void AddLanguageButton(Object& body, Object& root)
+{
+    Button& language = kit::Button(body, "", Tone::Neutral, {.icon = Icon::Globe});
+    auto& controller = language.Owner().SetName("currentLanguageButton").Add<LanguageController>();
+    controller.currentLanguageText = kit::Caption(language);
+    kit::OpenOnClick(language, BuildLanguagePicker(root, controller));
+}
 } // namespace
 
 void BuildSettingsScreen(const MenuParts& menu)
@@ -41,5 +51,6 @@ void BuildSettingsScreen(const MenuParts& menu)
     kit::OpenOnClick(menu.home.settingsButton, panel);
     kit::CloseOnClick(kit::CloseButton(body), panel);
     AddSwitches(body, menu.main);
+    AddLanguageButton(body, menu.root);
 }
 } // namespace Zelmor::Glinterra

@@ -1,0 +1,16 @@
+#include "support/app_test.h"
+
+using SettingsScreen = AppTest;
+
+TEST_F(SettingsScreen, NamesTheLanguageAndSwitchesTheMenuToAPickedOne)
+{
+    Start({.scene = "Main"});
+    Press("settingsButton");
+    Press("ENGLISH");
+    Press("日本語");
+    EXPECT_EQ(Stored().GetInt("PreferredLanguage"), 22);
+    Press("closeButton");
+    EXPECT_TRUE(Shows("日本語"));
+    EXPECT_TRUE(Shows("設定"));
+    EXPECT_TRUE(Overflows().empty());
+}
