@@ -6,6 +6,7 @@
 #include "engine/base/assets.h"
 #include "engine/scene/scenes.h"
 #include "meta/achievements/achievement_ids.h"
+#include "meta/menu/contact_links.h"
 #include "meta/menu/game_state_controller.h"
 #include "online/server/nakama_controller.h"
 #include "online/server/socket_connection_handler.h"
@@ -61,6 +62,16 @@ void ConfigureAchievements(const Settings& settings)
         ids.emplace(key, settings.Text("achievement_ids." + std::string(key)));
     AchievementIds::Configure(std::move(ids));
 }
+
+void ConfigureContactLinks(const Settings& settings)
+{
+    ContactLinks::Configure({.supportAddress = settings.Text("support_address"),
+                             .shareLink = settings.Text("share_link"),
+                             .facebookApp = settings.Text("social.facebook_app_link"),
+                             .facebookWeb = settings.Text("social.facebook_web_link"),
+                             .instagramApp = settings.Text("social.instagram_app_link"),
+                             .instagramWeb = settings.Text("social.instagram_web_link")});
+}
 } // namespace
 
 void CreateManagers(const Settings& settings)
@@ -78,5 +89,6 @@ void CreateManagers(const Settings& settings)
     BuildNotificationPermissionForm(root);
     AddCrossPromotion(root, settings);
     ConfigureAchievements(settings);
+    ConfigureContactLinks(settings);
 }
 } // namespace Zelmor::Glinterra

@@ -14,7 +14,9 @@
 #include "platform/preferences/sqlite_preferences.h"
 #include "platform/remote_config/http_remote_config.h"
 #include "platform/services.h"
+#include "platform/share/desktop_share_sheet.h"
 #include "scenes/system/achievements_screen.h"
+#include "scenes/system/share_notice.h"
 
 namespace Zelmor::Glinterra
 {
@@ -67,6 +69,7 @@ void InstallPlatform(const AppOptions& options, const Settings& settings)
     InstallDesktopAnalytics(options.dataFolder);
     InstallAdServices(settings);
     ProvideAchievementsScreen(Install<Achievements, DesktopAchievements>());
+    ProvideShareNotice(Install<ShareSheet, DesktopShareSheet>());
     InstallGameServer(options, settings);
     InstallNotifications(options);
 }

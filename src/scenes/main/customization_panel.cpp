@@ -1,11 +1,31 @@
 #include "scenes/main/customization_panel.h"
 
+#include "engine/input/input.h"
 #include "meta/menu/main.h"
 #include "scenes/kit/kit.h"
 #include "scenes/main/item_grids.h"
 
 namespace Zelmor::Glinterra
 {
+namespace
+{
+constexpr float TABS_HEIGHT = 112;
+
+/// A tab's page: a list that scrolls under the tabs.
+Object& AddPage(Object& pages, Object& tabs, std::string name, PhraseKey caption)
+{
+    Object& page = pages.AddChild(std::move(name)).Stretch();
+    kit::Tab(tabs, caption, page);
+    return kit::ScrollList(page).content;
+}
+
+void CloseOnBack(Canvas& canvas)
+{
+    canvas.shown.Subscribe(canvas, [&canvas] { Input::CaptureBack(canvas, [&canvas] { canvas.SetEnabled(false); }); });
+    canvas.hidden.Subscribe(canvas, [&canvas] { Input::ReleaseBack(canvas); });
+}
+} // namespace
+
 void BuildCustomizationPanel(const MenuParts& menu)
 {
     auto [panel, body] = kit::Page(menu.root, "Customization");
@@ -16,9 +36,16 @@ void BuildCustomizationPanel(const MenuParts& menu)
 
     kit::TitleBar(body, LocalizationKey::title_customize);
     kit::BackButton(body).clicked.Subscribe(canvas, [&canvas] { canvas.SetEnabled(false); });
-    Object& list = kit::ScrollList(body.AddChild("List").Stretch({.top = kit::TITLE_BAR_HEIGHT})).content;
-    BuildTileSetGrid(list);
-    BuildBackgroundGrid(list);
-    BuildAvatarGrid(list);
+    CloseOnBack(canvas);
+
+    Object& tabs = kit::TabBar(body);
+    tabs.Pin(Anchor::TOP, {0, -kit::TITLE_BAR_HEIGHT});
+    Object& pages = body.AddChild("Pages").Stretch({.top = kit::TITLE_BAR_HEIGHT + TABS_HEIGHT});
+
+    Object& tileSets = AddPage(pages, tabs, "TileSets", LocalizationKey::tab_tiles);
+    kit::Text(tileSets, LocalizationKey::info_choosetiles, TextRole::Outlined);
+    BuildTileSetGrid(tileSets);
+    BuildBackgroundGrid(AddPage(pages, tabs, "Backgrounds", LocalizationKey::tab_backgrounds));
+    BuildAvatarGrid(AddPage(pages, tabs, "Avatars", LocalizationKey::tab_avatars));
 }
 } // namespace Zelmor::Glinterra

@@ -37,6 +37,16 @@ Image& Preview(Image& image)
     return image.SetLoading(Loading::Background);
 }
 
+/// Over a locked item: the lock, and the mark of the video that takes it off.
+Object& AddLockMark(Object& item)
+{
+    Object& mark = item.AddChild("Lock").Stretch();
+    kit::PaintPlate(mark.AddChild("Veil").Stretch(), Tone::Locked).Owner().SetOpacity(0.5f);
+    kit::Art(mark, Icon::Lock, 60).Owner().Pin(Anchor::TOP_LEFT, {-8, 10});
+    kit::IconBadge(mark, Icon::Video, Tone::Reward);
+    return mark;
+}
+
 ItemParts AddItem(Object& grid, Vec2 cell, Tab tab, std::string id, bool isFree)
 {
     Object& object = kit::Box(grid, cell);
@@ -45,10 +55,10 @@ ItemParts AddItem(Object& grid, Vec2 cell, Tab tab, std::string id, bool isFree)
     item.locked = !isFree;
     item.id = std::move(id);
 
+    // The item's first button. While the item is unlocked its switch lies over it.
     Button& unlock = kit::BareButton(object, cell);
     unlock.Owner().SetName("unlockButton");
     kit::PaintPlate(kit::Face(unlock), Tone::Locked);
-    item.lockImage = unlock.Owner();
 
     Toggle& toggle = kit::BareToggle(object, cell);
     kit::PaintPlate(kit::Face(toggle));
@@ -58,7 +68,19 @@ ItemParts AddItem(Object& grid, Vec2 cell, Tab tab, std::string id, bool isFree)
 
     Object& stage = object.AddChild("Stage").Stretch(PLATE_RIM);
     kit::ShowWhileOn(toggle, kit::IconBadge(object, Icon::Tick));
+    item.lockImage = AddLockMark(object);
     return {item, stage};
+}
+
+/// Says what unlocks it, on the lower part of a tall item.
+void AddBlocker(Zelmor_CustomItem& item)
+{
+    constexpr Vec2 SIZE{BACKGROUND_CELL.x - 24, 76};
+
+    Object& blocker = kit::Box(*item.lockImage, SIZE).Pin(Anchor::BOTTOM, {0, 26});
+    kit::PaintRounded(blocker, kit::Colors::GLASS, 18);
+    item.blockerText = kit::Text(blocker, "", TextRole::Small, SIZE - Vec2{16, 8});
+    item.blockerObject = blocker;
 }
 
 Object& ExclusiveGrid(Object& parent, int columns, Vec2 cell)
@@ -91,6 +113,8 @@ void BuildBackgroundGrid(Object& parent)
         const bool isFree = std::ranges::count(FREE_BACKGROUNDS, number) > 0;
         auto [item, stage] = AddItem(grid, BACKGROUND_CELL, Tab::BACKGROUNDS, BackgroundManager::IdOf(number), isFree);
         Preview(kit::Scenery(stage, BackgroundManager::Instance()->GetBackground(number)));
+        if (!isFree)
+            AddBlocker(item);
     }
 }
 

@@ -2,13 +2,17 @@
 
 #include "localisation/language_controller.h"
 #include "meta/menu/main.h"
+#include "meta/menu/settings_controller.h"
 #include "scenes/kit/kit.h"
 #include "scenes/main/language_picker.h"
+#include "scenes/system/privacy_button.h"
 
 namespace Zelmor::Glinterra
 {
 namespace
 {
+constexpr float SOCIAL_BUTTON = 96;
+
 /// Returns the switch's "off" marker.
 Object& AddSwitch(Object& list, std::string name, Icon icon, PhraseKey caption, Zelmor_Main& main,
                   void (Zelmor_Main::*handler)(bool))
@@ -22,9 +26,8 @@ Object& AddSwitch(Object& list, std::string name, Icon icon, PhraseKey caption, 
     return kit::OffMarker(toggle);
 }
 
-void AddSwitches(Object& body, Zelmor_Main& main)
+void AddSwitches(Object& list, Zelmor_Main& main)
 {
-    Object& list = kit::Well(body, 4);
     main.soundToggleOff =
         AddSwitch(list, "soundToggle", Icon::Sound, LocalizationKey::option_sound, main, &Zelmor_Main::OnSoundToggle);
     main.musicToggleOff =
@@ -35,12 +38,55 @@ void AddSwitches(Object& body, Zelmor_Main& main)
                                     &Zelmor_Main::OnNotifToggle);
 }
 
-void AddLanguageButton(Object& body, Object& root)
+/// The current language's name on a button that opens the picker.
+void AddLanguageRow(Object& list, const MenuParts& menu)
 {
-    Button& language = kit::Button(body, "", Tone::Neutral, {.icon = Icon::Globe});
-    auto& controller = language.Owner().SetName("currentLanguageButton").Add<LanguageController>();
-    controller.currentLanguageText = kit::Caption(language);
-    kit::OpenOnClick(language, BuildLanguagePicker(root, controller));
+    constexpr Vec2 BUTTON_SIZE{230, 72};
+
+    Object& row = kit::Row(list);
+    kit::Medallion(row, Icon::Globe);
+    kit::FlexText(row, LocalizationKey::settings_language);
+    Button& button = kit::Button(row, "", Tone::Neutral, {.size = BUTTON_SIZE});
+    button.Owner().SetName("currentLanguageButton");
+
+    auto& controller = row.Add<LanguageController>();
+    controller.currentLanguageText = kit::Caption(button);
+    kit::OpenOnClick(button, BuildLanguagePicker(menu.root, controller));
+}
+
+/// The bonus for following the button, until it has been paid.
+Object& AddBonus(Button& button)
+{
+    return kit::Badge(kit::Face(button), "+3", Tone::Reward).object.SetName("bonusIcon");
+}
+
+Button& AddSocialButton(Object& row, std::string name, Icon icon, std::string_view network)
+{
+    Object& column = kit::Column(row, 4);
+    Button& button = kit::IconButton(column, icon, Tone::Neutral, SOCIAL_BUTTON);
+    button.Owner().SetName(std::move(name));
+    kit::Text(column, std::string(network), TextRole::Note);
+    return button;
+}
+
+void AddContacts(Object& body, SettingsController& settings)
+{
+    Object& actions = kit::Row(body);
+    settings.supportButton =
+        kit::Button(actions, LocalizationKey::settings_support, Tone::Neutral, {.icon = Icon::Mail});
+    settings.supportButton->Owner().SetName("supportButton");
+    settings.shareButton = kit::Button(actions, LocalizationKey::settings_share, Tone::Primary, {.icon = Icon::Share});
+    settings.shareButton->Owner().SetName("shareButton");
+    settings.shareBonusIcon = AddBonus(*settings.shareButton);
+
+    kit::Text(body, LocalizationKey::settings_follow, TextRole::Heading);
+    Object& networks = kit::Row(body);
+    settings.facebookButton = AddSocialButton(networks, "facebookButton", Icon::Like, "Facebook");
+    settings.facebookBonusIcon = AddBonus(*settings.facebookButton);
+    settings.instagramButton = AddSocialButton(networks, "instagramButton", Icon::Camera, "Instagram");
+    settings.instagramkBonusIcon = AddBonus(*settings.instagramButton);
+    settings.twitterButton = AddSocialButton(networks, "twitterButton", Icon::Chat, "Twitter");
+    settings.twitterBonusIcon = AddBonus(*settings.twitterButton);
 }
 } // namespace
 
@@ -50,7 +96,11 @@ void BuildSettingsScreen(const MenuParts& menu)
     menu.main.settingsPanel = panel;
     kit::OpenOnClick(menu.home.settingsButton, panel);
     kit::CloseOnClick(kit::CloseButton(body), panel);
-    AddSwitches(body, menu.main);
-    AddLanguageButton(body, menu.root);
+
+    Object& list = kit::Well(body, 4);
+    AddSwitches(list, menu.main);
+    AddLanguageRow(list, menu);
+    AddContacts(body, panel.Add<SettingsController>());
+    BuildPrivacyButton(body);
 }
 } // namespace Zelmor::Glinterra
