@@ -42,6 +42,21 @@ struct RecordedFirebase final : platform::FirebaseAnalytics
     std::vector<std::string> events;
 };
 
+struct ScriptedPoster final : platform::NotificationPoster
+{
+    bool Post(const std::string& title, const std::string&, std::function<void()> activated) override
+    {
+        posted.push_back(title);
+        onActivated = std::move(activated);
+        return true;
+    }
+    void WithdrawAll() override {}
+    void Poll() override {}
+
+    std::vector<std::string> posted;
+    std::function<void()> onActivated;
+};
+
 struct ScriptedPermissionView final : platform::NotificationPermissionView
 {
     void Open() override { isOpen = true; }
@@ -59,10 +74,20 @@ protected:
         tzset();
     }
 
-    DesktopNotifications& InstallService(std::optional<std::string> launchData = {})
+    DesktopNotifications& InstallService(std::optional<std::string> launchData = {},
+                                         std::unique_ptr<platform::NotificationPoster> poster = {})
     {
-        return platform::Install<platform::Notifications, DesktopNotifications>(
-            DesktopNotifications::Options{.dataFolder = dataFolder.Path(), .launchData = std::move(launchData)});
+        return platform::Install<platform::Notifications, DesktopNotifications>(DesktopNotifications::Options{
+            .dataFolder = dataFolder.Path(), .launchData = std::move(launchData), .poster = std::move(poster)});
+    }
+
+    static std::vector<std::string> Calls()
+    {
+        std::vector<std::string> calls;
+        for (const auto& call : platform::Journal::Take())
+            if (call.service == "notification")
+                calls.push_back(call.name.empty() ? call.call : call.call + " " + call.name);
+        return calls;
     }
 
     /// Sets the wall clock to that local time and starts the manager.
@@ -158,5 +183,102 @@ TEST_F(Notifications, RemindersKeepOneOClockAcrossTheChangeToSummerTime)
     for (const auto& call : platform::Journal::Take())
         posted.push_back(call.call + " " + call.name);
     EXPECT_THAT(posted, ElementsAre("post 5", "post 6", "post next_day", "post 7"));
+}
+TEST_F(Notifications, OnlyTheFirstStartOfLevelThreeAsksAndOnlyAYesSchedulesAgain)
+{
+    for (const bool allows : {true, false})
+    {
+        SCOPED_TRACE(allows);
+        const TemporaryFolder folder;
+        auto& fresh = platform::Install<platform::Notifications, DesktopNotifications>(
+            DesktopNotifications::Options{.dataFolder = folder.Path()});
+        ScriptedPermissionView& view = AddView();
+        StartAt({2026, 2, 3, 10});
+        Calls();
+
+        Zelmor_GameManager::LevelStartedStaticEvent.Raise(2);
+        RunFrames(1);
+        EXPECT_FALSE(view.isOpen);
+        Zelmor_GameManager::LevelStartedStaticEvent.Raise(3);
+        RunFrames(2);
+        ASSERT_TRUE(view.isOpen);
+        EXPECT_EQ(fresh.Permission(), NotificationPermission::Pending);
+        EXPECT_EQ(Time::Delta(), 0) << "the level's clock runs on while the player is asked";
+
+        view.answered.Raise(allows);
+        RunFrames(2);
+        EXPECT_FALSE(view.isOpen);
+        EXPECT_GT(Time::Delta(), 0);
+        if (allows)
+        {
+            EXPECT_THAT(firebase.events, ElementsAre("c_notif_allow_and"));
+            const std::vector<std::string> calls = Calls();
+            EXPECT_EQ(std::ranges::count(calls, "cancel_all"), 1);
+            EXPECT_EQ(std::ranges::count_if(calls, [](const std::string& call) { return call.starts_with("schedule"); }),
+                      6);
+        }
+        else
+        {
+            EXPECT_THAT(firebase.events, IsEmpty());
+            EXPECT_THAT(Calls(), ElementsAre("permission", "denied"));
+        }
+
+        // The answer stands, also in the next run.
+        Zelmor_GameManager::LevelStartedStaticEvent.Raise(3);
+        RunFrames(2);
+        EXPECT_FALSE(view.isOpen);
+        EXPECT_THAT(Calls(), IsEmpty());
+        const auto& nextRun = platform::Install<platform::Notifications, DesktopNotifications>(
+            DesktopNotifications::Options{.dataFolder = folder.Path()});
+        EXPECT_EQ(nextRun.Permission(), allows ? NotificationPermission::Allowed : NotificationPermission::Denied);
+
+        firebase.events.clear();
+        manager->Owner().Destroy();
+        view.Owner().Destroy();
+        RunFrames(1);
+    }
+}
+
+TEST_F(Notifications, WithTheSettingOffNothingIsScheduledAndEarlierOnesAreCancelled)
+{
+    preferences.SetInt("NOTIF", 0);
+    StartAt({2026, 2, 3, 10});
+    EXPECT_THAT(Calls(), ElementsAre("cancel_all"));
+    EXPECT_THAT(service.Scheduled(), IsEmpty());
+    EXPECT_TRUE(log.Has("Notification status updated!: False"));
+
+    MyNotificationManager::SetNotificationStatus(true);
+    EXPECT_EQ(preferences.GetInt("NOTIF"), 1);
+    EXPECT_THAT(Calls(), ElementsAre("cancel_all"));
+}
+
+TEST_F(Notifications, OpeningTheGameFromAReminderIsReportedOnceTheAnalyticsAreUp)
+{
+    auto poster = std::make_unique<ScriptedPoster>();
+    ScriptedPoster& desktop = *poster;
+    DesktopNotifications& opened = InstallService("6", std::move(poster));
+    StartAt({2026, 2, 3, 10});
+    EXPECT_THAT(firebase.events, IsEmpty());
+    FirebaseController::OnInitialized.Raise();
+    FirebaseController::OnInitialized.Raise();
+    EXPECT_THAT(firebase.events, ElementsAre("c_notif_and_open day=6"));
+
+    // Clicked while the game runs behind other windows.
+    firebase.events.clear();
+    ScriptedPermissionView& view = AddView();
+    RunFrames(1);
+    opened.RequestPermission();
+    view.answered.Raise(true);
+    engine->Post({.kind = InputEvent::Kind::Pause});
+    RunFrames(1);
+    wallClockStart = LocalDateTime{2026, 2, 4, 13}.ToUnix() - Time::UnscaledNow();
+    RunFrames(70);
+    // Wednesday's and the daily one.
+    ASSERT_THAT(desktop.posted, ElementsAre(LocalizationManager::GetTranslation("notif_title_6"), testing::_));
+    Calls();
+    desktop.onActivated();
+    EXPECT_THAT(Calls(), ElementsAre("open next_day"));
+    FirebaseController::OnInitialized.Raise();
+    EXPECT_THAT(firebase.events, ElementsAre("c_notif_and_open day=next_day"));
 }
 } // namespace
