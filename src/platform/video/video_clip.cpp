@@ -139,9 +139,16 @@ struct VideoClip::Decoder
         const float shrink = std::min(1.0f, static_cast<float>(maxWidth) / static_cast<float>(parameters.width));
         width = std::max(1, static_cast<int>(static_cast<float>(parameters.width) * shrink));
         height = std::max(1, static_cast<int>(static_cast<float>(parameters.height) * shrink));
-        const AVRational rate = video.avg_frame_rate.num > 0 ? video.avg_frame_rate : video.r_frame_rate;
-        if (rate.num > 0 && rate.den > 0)
-            frameDuration = std::clamp(static_cast<double>(rate.den) / rate.num, 1.0 / 120, 1.0);
+        // The base rate, where it is a sensible one: the average is skewed by the last frame's length.
+        const auto duration = [](AVRational rate) {
+            return rate.num > 0 && rate.den > 0 ? static_cast<double>(rate.den) / rate.num : 0.0;
+        };
+        const double base = duration(video.r_frame_rate);
+        const double average = duration(video.avg_frame_rate);
+        if (base >= 1.0 / 120 && base <= 1)
+            frameDuration = base;
+        else if (average > 0)
+            frameDuration = std::clamp(average, 1.0 / 120, 1.0);
     }
 
     /// Leaves the next frame in `frame`, or tells that the clip has ended.
