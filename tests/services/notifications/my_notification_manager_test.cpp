@@ -214,8 +214,8 @@ TEST_F(Notifications, OnlyTheFirstStartOfLevelThreeAsksAndOnlyAYesSchedulesAgain
             EXPECT_THAT(firebase.events, ElementsAre("c_notif_allow_and"));
             const std::vector<std::string> calls = Calls();
             EXPECT_EQ(std::ranges::count(calls, "cancel_all"), 1);
-            EXPECT_EQ(std::ranges::count_if(calls, [](const std::string& call) { return call.starts_with("schedule"); }),
-                      6);
+            EXPECT_EQ(
+                std::ranges::count_if(calls, [](const std::string& call) { return call.starts_with("schedule"); }), 6);
         }
         else
         {
