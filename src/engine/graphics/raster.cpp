@@ -83,6 +83,15 @@ std::shared_ptr<Raster::Entry> RasterCache::Find(const Raster::Request& request,
     return entry;
 }
 
+std::vector<Picture> RasterCache::Pictures() const
+{
+    std::vector<Picture> pictures;
+    for (const auto& [request, entry] : m_entries)
+        if (pictures.empty() || pictures.back() != request.picture)
+            pictures.push_back(request.picture);
+    return pictures;
+}
+
 void RasterCache::Sweep()
 {
     const int limit = std::exchange(m_forgetUnused, false) ? 0 : FRAMES_KEPT_UNUSED;

@@ -18,6 +18,8 @@ public:
     void ForgetUnusedSoon() { m_forgetUnused = true; }
 
     std::size_t Count() const { return m_entries.size(); }
+    /// Each picture that has pixels kept, once.
+    std::vector<Picture> Pictures() const;
     /// Makes background loading immediate, for a frame that has to be whole.
     bool waitsForPictures = false;
 

@@ -1,8 +1,11 @@
 #include "game/level/level_generator.h"
 
+#include "engine/engine.h"
 #include "engine/ui/image.h"
+#include "game/art/tile_art.h"
 #include "support/level_test.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace Zelmor::Glinterra
@@ -88,5 +91,46 @@ TEST_F(LevelGenerator, KeepsEveryBoardAndItsRingBetweenThePanels)
             EXPECT_GT(std::max(ring.x / room.Size().x, -ring.y / room.Size().y), 0.9f) << level;
         }
     }
+}
+TEST_F(LevelGenerator, HoldsThePicturesOfItsOwnSetAndBackgroundOnly)
+{
+    const auto heldPictures = [] {
+        for (int frame = 0; frame < 200; ++frame)
+        {
+            RunFrames(1);
+            Engine::Current().BuildDrawList();
+        }
+        return Engine::Current().rasters.Pictures();
+    };
+    const auto backgroundsIn = [](const std::vector<Picture>& pictures) {
+        std::vector<std::string> names;
+        for (const Picture& picture : pictures)
+            if (picture == Picture(fmt::format("backgrounds/{}", picture.Name())))
+                names.emplace_back(picture.Name());
+        return names;
+    };
+    const auto countOf = [](const std::vector<Picture>& pictures, const std::vector<Picture>& set) {
+        return std::ranges::count_if(pictures,
+                                     [&set](const Picture& picture) { return std::ranges::count(set, picture) > 0; });
+    };
+    const std::vector<Picture> makeup = LoadTileSet("makeup");
+    const std::vector<Picture> fruits = LoadTileSet("fruits");
+
+    StartLevel(2, {.preferences = {{"makeup", "makeup"}, {"2CurrentTileSkin", "makeup"}, {"BackgroundId", "bg3"}}});
+    std::vector<Picture> held = heldPictures();
+    EXPECT_GT(countOf(held, makeup), 5);
+    EXPECT_THAT(backgroundsIn(held), testing::ElementsAre("bg3"));
+
+    Stored().SetString("3CurrentTileSkin", "fruits");
+    Data::SetBackgroundId("bg7");
+    Data::SetCurrentLevel(3);
+    Scenes::Load("Game");
+    held = heldPictures();
+    EXPECT_GT(countOf(held, fruits), 5);
+    std::vector<Picture> onlyMakeup;
+    std::ranges::copy_if(makeup, std::back_inserter(onlyMakeup),
+                         [&](const Picture& picture) { return std::ranges::count(fruits, picture) == 0; });
+    EXPECT_EQ(countOf(held, onlyMakeup), 0);
+    EXPECT_THAT(backgroundsIn(held), testing::ElementsAre("bg7"));
 }
 } // namespace Zelmor::Glinterra
