@@ -1,6 +1,7 @@
 #include "scenes/main/customization_panel.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/control.h"
 #include "meta/menu/main.h"
 #include "scenes/kit/kit.h"
 #include "scenes/main/item_grids.h"
@@ -28,8 +29,14 @@ void CloseOnBack(Canvas& canvas)
 
 void BuildCustomizationPanel(const MenuParts& menu)
 {
-    auto [panel, body] = kit::Page(menu.root, "Customization");
+    auto [panel, body] = kit::Page(menu.root, "Customization", kit::Backdrop::None);
     Canvas& canvas = kit::HideByCanvas(panel);
+    // The chosen background, so that a choice shows at once.
+    Object& backdrop = panel.AddChild("Background").Stretch();
+    backdrop.MoveToBack();
+    backdrop.Add<TouchTarget>();
+    menu.main.backgrounds.emplace_back(kit::Scenery(backdrop));
+
     menu.main.customizationPanel = panel;
     menu.main.customizationPanelCanvas = canvas;
     menu.home.customizationButton.clicked.Subscribe(menu.main, &Zelmor_Main::OpenCustomizationPanel);
