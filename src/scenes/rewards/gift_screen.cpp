@@ -2,6 +2,8 @@
 #include "scenes/kit/kit.h"
 #include "scenes/rewards/reward_windows.h"
 
+#include <fmt/core.h>
+
 namespace Zelmor::Glinterra
 {
 namespace
@@ -12,7 +14,7 @@ constexpr float BOX_SIZE = 460;
 constexpr float BOX_START_SCALE = 0.3f;
 constexpr float GLOW_SIZE = 760;
 constexpr Vec2 CARD_SIZE{200, 280};
-constexpr float CARD_COUNT = 3;
+constexpr int CARD_COUNT = 3;
 
 Object& WithCanvas(Object& object, bool enabled)
 {
@@ -20,7 +22,7 @@ Object& WithCanvas(Object& object, bool enabled)
     return object;
 }
 
-GiftCard& BuildCard(Object& row, GiftPanel& panel, int order)
+GiftCard& BuildCard(Object& row, GiftPanel& panel, int order, int number)
 {
     Object& object = kit::Box(row, CARD_SIZE).SetName("GiftCard");
     auto& card = object.Add<GiftCard>();
@@ -29,6 +31,7 @@ GiftCard& BuildCard(Object& row, GiftPanel& panel, int order)
     card.faceCanvas = object.Add<Canvas>(order + GiftCard::RESTING_ORDER);
 
     Button& button = kit::BareButton(object, CARD_SIZE);
+    button.Owner().SetName(fmt::format("giftCard{}", number));
     Object& face = kit::Face(button);
     card.face = button.Owner();
     kit::PaintCard(face.AddChild("Plate").Stretch());
@@ -71,8 +74,8 @@ void BuildCards(GiftPanel& panel, Object& body, int order)
     Object& cards = kit::Column(body, 36).Pin(Anchor::CENTRE, {0, -40}).SetActive(false);
     panel.giftCardParent = cards;
     Object& row = kit::Row(cards, 24);
-    for (int card = 0; card < CARD_COUNT; ++card)
-        BuildCard(row, panel, order);
+    for (int card = 1; card <= CARD_COUNT; ++card)
+        BuildCard(row, panel, order, card);
 
     Object& buttons = kit::Column(cards, 18);
     panel.rewardButton = kit::AdButton(buttons, LocalizationKey::levelend_getmore, Icon::Gift, kit::LARGE_BUTTON);

@@ -1,0 +1,96 @@
+#include "meta/rewards/gift_panel.h"
+
+#include "support/level_test.h"
+
+#include <set>
+
+namespace Zelmor::Glinterra
+{
+namespace
+{
+using Reward = GiftCard::GiftCardReward;
+
+class GiftInALevel : public LevelTest
+{
+protected:
+    GiftPanel& OpenGift()
+    {
+        StartLevel(12);
+        playtest::Wait(1);
+        GiftPanel& gift = *Data::GameManager->giftPanel;
+        Data::UiManager->OpenWindow(WindowType::Gift);
+        playtest::Wait(GiftPanel::SCALE_DURATION + 2 + GiftPanel::OPEN_GIFT_DURATION + 0.2f);
+        return gift;
+    }
+
+    /// Pending gems and stored boosters, which every card adds to.
+    static int Prizes()
+    {
+        int sum = Data::CurrentCollectedGem();
+        for (const char* key : {"CurrentHint", "CurrentShuffle", "CurrentBomb", "CurrentFreeze"})
+            sum += Data::LoadInt(key);
+        return sum;
+    }
+
+    static int AmountOf(Reward reward)
+    {
+        if (reward == Reward::FIVE_GEM)
+            return 5;
+        return static_cast<int>(reward) >= static_cast<int>(Reward::TWO_HINT) ? 2 : 1;
+    }
+
+    static Reward Turn(GiftPanel& gift, int card)
+    {
+        const int before = Prizes();
+        Press("giftCard" + std::to_string(card));
+        playtest::Wait(GiftCard::FLIP_DURATION * 2);
+        const Reward reward = Scenes::Root().FindAll<GiftCard>()[card - 1]->Reward();
+        EXPECT_EQ(Prizes(), before + AmountOf(reward)) << NameOf(reward);
+        EXPECT_TRUE(Shows("Congratulations!"));
+        EXPECT_EQ(gift.Table().Contains(reward), false);
+        return reward;
+    }
+
+    static void WatchAd()
+    {
+        Press("rewardButton");
+        playtest::Wait(3.1f);
+        Press("adCloseButton");
+        playtest::Wait(0.5f);
+    }
+};
+
+TEST_F(GiftInALevel, OneCardIsFreeEachAdTurnsOneMoreAndTheClaimLeavesNothingToTap)
+{
+    GiftPanel& gift = OpenGift();
+    EXPECT_TRUE(Shows("Choose your reward!"));
+    EXPECT_FALSE(CanPress("claimButton"));
+
+    std::set<Reward> rewards{Turn(gift, 2)};
+    EXPECT_FALSE(CanPress("giftCard1") || CanPress("giftCard3"));
+
+    WatchAd();
+    EXPECT_TRUE(Shows("Choose your reward!"));
+    EXPECT_TRUE(CanPress("giftCard1") && CanPress("giftCard3"));
+    rewards.insert(Turn(gift, 1));
+    EXPECT_TRUE(CanPress("rewardButton"));
+
+    WatchAd();
+    EXPECT_FALSE(CanPress("rewardButton")) << "the last card that ads can buy";
+    rewards.insert(Turn(gift, 3));
+    EXPECT_EQ(rewards.size(), 3u);
+    EXPECT_EQ(gift.RemainingGiftCount(), 0);
+    int taken = 0;
+    const GiftPanel::RewardTable full = GiftPanel::FullTable();
+    for (const auto& [reward, weight] : full.Entries())
+        taken += rewards.contains(reward) ? weight : 0;
+    EXPECT_EQ(gift.Table().Total(), 100 - taken);
+
+    Press("claimButton");
+    EXPECT_TRUE(WaitUntil([&gift] { return !gift.IsOpen(); }, 5));
+    for (const char* control : {"giftCard1", "giftCard2", "giftCard3", "claimButton", "rewardButton"})
+        EXPECT_FALSE(CanPress(control)) << control;
+    EXPECT_EQ(gift.Table().Total(), 100);
+}
+} // namespace
+} // namespace Zelmor::Glinterra
