@@ -9,16 +9,16 @@ namespace Zelmor::Glinterra
 {
 namespace
 {
-constexpr Vec2 BANNER_SIZE{kit::CONTENT_WIDTH, 200};
 /// 16:9, as promotional clips are.
-constexpr Vec2 CLIP_SIZE{272, 153};
+constexpr Vec2 CLIP_SIZE{240, 135};
 constexpr float CLIP_BORDER = 8;
 constexpr Insets PADDING{20, 20, 20, 20};
+constexpr float GAP = 16;
 } // namespace
 
 CrossPromoScript& BuildCrossPromoBanner(Object& parent)
 {
-    Object& slot = parent.AddChild("CrossPromoBanner").SetSize(BANNER_SIZE);
+    Object& slot = parent.AddChild("CrossPromoBanner").Stretch();
     auto& banner = slot.Add<CrossPromoScript>();
     banner.videoPlayer = slot.Add<platform::VideoPlayer>();
     // The clip is drawn at its size on screen, so it is decoded no larger.
@@ -27,7 +27,7 @@ CrossPromoScript& BuildCrossPromoBanner(Object& parent)
     Object& plate = slot.AddChild("Plate").Stretch();
     kit::PaintPlate(plate, Tone::Cream);
     banner.bg = plate;
-    Object& row = kit::Pad(kit::Row(plate, BANNER_SIZE), PADDING);
+    Object& row = kit::Pad(kit::Row(plate, Vec2{}, 0).Stretch(), PADDING);
 
     Object& frame = kit::Box(row, CLIP_SIZE + Vec2{2 * CLIP_BORDER, 2 * CLIP_BORDER});
     kit::PaintRounded(frame, kit::Colors::INK, 12);
@@ -36,6 +36,7 @@ CrossPromoScript& BuildCrossPromoBanner(Object& parent)
                           .Add<Image>(Picture(), ImageMode::Cover);
     banner.frame = frame;
 
+    kit::Space(row, GAP);
     Object& column = kit::Column(row, 8);
     kit::Text(column, LocalizationKey::crosspromo_othergames, TextRole::Note);
     banner.nameText = kit::CutToFit(kit::Text(column, std::string(), TextRole::Heading));

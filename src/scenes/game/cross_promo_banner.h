@@ -7,6 +7,9 @@ namespace Zelmor::Glinterra
 {
 class CrossPromoScript;
 
-/// Shows nothing until the list of games has come and has a game in it.
+/// The height that its slot should have; it is at least 500 wide.
+inline constexpr float CROSS_PROMO_BANNER_HEIGHT = 190;
+
+/// Fills the parent. Shows nothing until the list of games has come and has a game in it.
 CrossPromoScript& BuildCrossPromoBanner(Object& parent);
 } // namespace Zelmor::Glinterra

@@ -205,8 +205,7 @@ TEST_F(CrossPromoThreads, HostileListsWriteNothingOutsideTheClipFolder)
     EXPECT_EQ(log.Count("is not a plain file name"), 4);
 
     // The damaged clip leaves the banner with its name and no picture.
-    Root().AddChild().Stretch();
-    CrossPromoScript& banner = BuildCrossPromoBanner(Root());
+    CrossPromoScript& banner = BuildCrossPromoBanner(Root().AddChild("Slot").SetSize({580, CROSS_PROMO_BANNER_HEIGHT}));
     RunFramesUntil([&] { return !banner.videoPlayer->Problem().empty(); });
     RunFrames(10);
     EXPECT_TRUE(banner.frame->IsActive());
@@ -235,7 +234,7 @@ TEST_F(CrossPromoThreads, TheBannerTakesTheGamesInTurnAndPlaysTheirClipsOnALoop)
     RunFramesUntil([&] { return second.IsDoomed() || server->Requests().size() > requests; });
     EXPECT_EQ(server->Requests().size(), requests);
 
-    Object& slot = Root().AddChild("Slot").Stretch();
+    Object& slot = Root().AddChild("Slot").SetSize({580, CROSS_PROMO_BANNER_HEIGHT});
     CrossPromoScript& banner = BuildCrossPromoBanner(slot);
     std::vector<std::string> shown;
     for (int turn = 0; turn < 3; ++turn)
