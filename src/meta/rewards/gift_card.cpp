@@ -4,6 +4,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/sound/sound_manager.h"
 #include "localisation/localization_key.h"
 #include "localisation/localization_manager.h"
 #include "meta/rewards/gift_panel.h"
@@ -95,6 +96,7 @@ void GiftCard::SetFaceOrder(int order) const
 void GiftCard::FlipCard()
 {
     giftCardButton->SetInteractable(false);
+    Zelmor_SoundManager::Instance()->PlayPopupSlide();
     StartRoutine(ScaleUpAndDown());
     StartRoutine(Turn());
 }

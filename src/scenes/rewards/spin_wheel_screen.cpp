@@ -139,7 +139,8 @@ SpinWheel& BuildSpinWheel(Object& parent, UnlockItemWindow& unlockWindow, int or
     ribbon.Pin(Anchor::TOP, {0, -kit::MARGIN});
     spinWheel.spinWheelText = info;
 
-    Object& column = kit::Column(body, 14).Pin(Anchor::TOP, {0, -kit::MARGIN - 130});
+    // Under the ribbon on the shortest screens, and in the middle of taller ones.
+    Object& column = kit::Column(body, 14).Pin(Anchor::CENTRE, {0, -14});
     Object& wheelRoom = kit::Box(column, WHEEL_ROOM);
     BuildDecorations(spinWheel, wheelRoom);
     BuildWheel(spinWheel, wheelRoom);
