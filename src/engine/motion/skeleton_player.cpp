@@ -99,9 +99,11 @@ void SkeletonPlayer::Draw(Painter& painter)
         }
 
         const Painter part = painter.Nested(posed.transform, Color::White().WithAlpha(posed.pose.opacity));
-        if (!bone.picture || !part.IsOnScreen(bone.rect))
+        const bool isOnScreen = part.IsOnScreen(bone.rect);
+        if (!bone.picture || (!isOnScreen && m_loading == Loading::Immediate))
             continue;
-        if (Texture* texture = posed.raster.Get({bone.picture, bone.rect.Size() * painter.Density()}))
+        Texture* texture = posed.raster.Get({bone.picture, bone.rect.Size() * painter.Density()}, m_loading);
+        if (texture && isOnScreen)
             part.Quad(texture, bone.rect);
     }
 }

@@ -23,6 +23,8 @@ public:
     void Queue(std::string_view animation, Repeat repeat);
     /// Back to the rest pose.
     void Clear();
+    /// In the background, its pictures are also prepared while it is off screen, and show once they are ready.
+    void SetLoading(Loading loading) { m_loading = loading; }
     void Advance(float seconds);
 
     /// Empty in the rest pose.
@@ -51,4 +53,5 @@ private:
     std::vector<PosedBone> m_bones;
     std::vector<Entry> m_entries;
     float m_time = 0;
+    Loading m_loading = Loading::Immediate;
 };

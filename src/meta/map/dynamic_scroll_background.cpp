@@ -13,7 +13,7 @@ namespace Zelmor::Glinterra
 namespace
 {
 /// Steps of the road between two points that it passes through.
-constexpr int PATH_STEPS = 8;
+constexpr int PATH_STEPS = 4;
 /// How far the road runs straight up from each edge, so that it meets the next page's road head on.
 constexpr float PATH_LEAD = 70;
 

@@ -39,14 +39,27 @@ std::vector<AnimationData> ReadDecorations(const nlohmann::json& page, const cha
 
 std::vector<Vec2> LevelPositions(int levels, float phase, float swing)
 {
+    constexpr int SAMPLES = 240;
+    const auto road = [phase, swing](float along) {
+        const float turn = phase + ROAD_TURNS * along;
+        return Vec2{swing * std::sin(2 * std::numbers::pi_v<float> * turn), Lerp(LOWEST_BUTTON, HIGHEST_BUTTON, along)};
+    };
+
+    // Evenly along the road, not in height, or the buttons would crowd where it turns.
+    std::vector<float> lengths{0};
+    for (int sample = 1; sample <= SAMPLES; ++sample)
+        lengths.push_back(
+            lengths.back() +
+            (road(static_cast<float>(sample) / SAMPLES) - road(static_cast<float>(sample - 1) / SAMPLES)).Length());
+
     std::vector<Vec2> positions;
-    const float gaps = static_cast<float>(std::max(levels - 1, 1));
-    const float step = (HIGHEST_BUTTON - LOWEST_BUTTON) / gaps;
     for (int j = 0; j < levels; ++j)
     {
-        const float turn = phase + ROAD_TURNS * static_cast<float>(j) / gaps;
-        positions.push_back(
-            {swing * std::sin(2 * std::numbers::pi_v<float> * turn), LOWEST_BUTTON + step * static_cast<float>(j)});
+        const float wanted = levels > 1 ? lengths.back() * static_cast<float>(j) / static_cast<float>(levels - 1) : 0;
+        const auto after = std::ranges::lower_bound(lengths, wanted);
+        const int sample = std::max(static_cast<int>(after - lengths.begin()), 1);
+        const float part = (wanted - lengths[sample - 1]) / std::max(lengths[sample] - lengths[sample - 1], 1e-6f);
+        positions.push_back(road((static_cast<float>(sample - 1) + std::clamp(part, 0.0f, 1.0f)) / SAMPLES));
     }
     return positions;
 }

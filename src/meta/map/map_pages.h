@@ -17,7 +17,7 @@ namespace Zelmor::Glinterra::MapPages
 inline constexpr Vec2 PAGE_SIZE{960, 1280};
 /// The buttons lie between these heights of a page, so that every one can be seen over the Play button when the page
 /// is in the middle of the screen. The road runs on below and above them to the page's edges.
-inline constexpr float LOWEST_BUTTON = -236;
+inline constexpr float LOWEST_BUTTON = -190;
 inline constexpr float HIGHEST_BUTTON = 470;
 inline constexpr float DEFAULT_SWING = 220;
 /// The road's turns from a page's first button to its last. A whole number and a half, with a phase of 0 or 0.5,

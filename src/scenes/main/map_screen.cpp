@@ -20,6 +20,7 @@ namespace
 constexpr float BUTTON_SIZE = 88;
 constexpr float PIN_SIZE = 132;
 constexpr float NUMBER_SIZE = 36;
+constexpr float SCENERY_RASTER_SCALE = 0.75f;
 /// The road, from its rim inwards.
 constexpr Line::Stroke ROAD_RIM{84, Color::Hex(0xc99a5c)};
 constexpr Line::Stroke ROAD{70, Color::Hex(0xf7e2b0)};
@@ -61,7 +62,9 @@ DynamicScrollBackground& BuildPage(Object& parent, std::size_t buttons, std::siz
     Object& page = parent.AddChild("Page").SetSize(MapPages::PAGE_SIZE);
     auto& background = page.Add<DynamicScrollBackground>();
 
-    background.backgroundImage = page.AddChild("BGImage").Stretch().Add<Image>(Picture(), ImageMode::Stretch);
+    // Soft scenery, made a little smaller than it is shown: a fresh page's pixels come quicker, and go up in less time.
+    Object& scenery = page.AddChild("BGImage").Stretch().SetRasterScale(SCENERY_RASTER_SCALE);
+    background.backgroundImage = scenery.Add<Image>(Picture(), ImageMode::Stretch);
     background.backgroundImage->SetLoading(Loading::Background);
 
     // Cut at the page's edges, where the next page's road goes on without its rounded end.
@@ -71,7 +74,11 @@ DynamicScrollBackground& BuildPage(Object& parent, std::size_t buttons, std::siz
 
     Object& decorations = page.AddChild("SpineAnimations");
     for (std::size_t k = 0; k < players; ++k)
-        background.skeletonGraphics.emplace_back(decorations.AddChild().Add<SkeletonPlayer>());
+    {
+        auto& player = decorations.AddChild().Add<SkeletonPlayer>();
+        player.SetLoading(Loading::Background);
+        background.skeletonGraphics.emplace_back(player);
+    }
 
     Object& levels = page.AddChild("LevelButtons");
     for (std::size_t j = 0; j < buttons; ++j)
