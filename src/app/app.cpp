@@ -16,6 +16,7 @@
 #include "scenes/game/game_scene.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/splash/splash_scene.h"
+#include "scenes/tutorial/tutorial_scene.h"
 
 #include <chrono>
 #include <thread>
@@ -34,6 +35,7 @@ void RegisterScenes()
     Scenes::Register("Splash", {BuildSplashScene});
     Scenes::Register("Main", {BuildMainScene});
     Scenes::Register("Game", {BuildGameScene});
+    Scenes::Register("Tutorial", {BuildTutorialScene});
 }
 
 void CommitPreferences()

@@ -14,6 +14,7 @@
 #include "game/sound/sound_manager.h"
 #include "game/special/special_tile.h"
 #include "game/state/data.h"
+#include "game/tutorial/tutorial.h"
 #include "game/view/camera.h"
 #include "meta/achievements/achievement_manager.h"
 #include "online/duel/duel_mode_manager.h"
@@ -28,6 +29,8 @@ constexpr float LINE_DURATION = 0.5f;
 constexpr float SHRINK_DURATION = 0.35f;
 constexpr float SHAKE_DURATION = 0.5f;
 constexpr int INVALID_MATCH_COMBO = -10;
+/// Seconds from a tried pair to the tutorial's next step.
+constexpr float TUTORIAL_STEP_DELAY = 1.25f;
 } // namespace
 
 void Zelmor_Tile::FindMatch()
@@ -48,6 +51,9 @@ void Zelmor_Tile::FindMatch()
     else
         InvalidMatch();
     CheckIfHaveSpecialTile(first, second);
+
+    if (Data::IsTutorial() && Zelmor_Tutorial::Instance())
+        Zelmor_Tutorial::Instance()->SequenceNext(m_IsPathValid, TUTORIAL_STEP_DELAY);
 }
 
 void Zelmor_Tile::CheckIfHaveSpecialTile(const Handle<Zelmor_Tile>& first, const Handle<Zelmor_Tile>& second) const
@@ -128,6 +134,8 @@ Routine Zelmor_Tile::ValidMatch(Handle<Zelmor_Tile> tile1, Handle<Zelmor_Tile> t
     board.ShuffleIfStuck();
     if (Data::IsDuel())
         DuelModeManager::Instance()->CheckIfLevelCleared(false);
+    else
+        Data::GameManager->CheckIfLevelCleared(false);
 }
 
 void Zelmor_Tile::InstantMatch(Zelmor_Tile& tile1, Zelmor_Tile& tile2)

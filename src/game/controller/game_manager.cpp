@@ -100,11 +100,12 @@ void Zelmor_GameManager::HandleBackKey()
     const auto& booster = Zelmor_Booster::Instance();
     if (popup == PopupWindowType::TimeUpWindow)
         Goto(GAME_SCENE);
-    else if (booster && (booster->IsOpen() || booster->IsMessageOpen()) && !ui.winningLoosingPanel.IsShowing())
+    // After a bomb went off there is no board to go back to.
+    else if (popup == PopupWindowType::HomeOrRetryWindow || ui.winningLoosingPanel.IsShowing())
+        Goto(MAIN_SCENE);
+    else if (booster && (booster->IsOpen() || booster->IsMessageOpen()))
         booster->OnCloseAddBoosterPanel();
-    // After a blast the board is lost: the popup is not closed to show it again.
-    else if (popup != PopupWindowType::None && !ui.winningLoosingPanel.IsShowing() &&
-             popup != PopupWindowType::HomeOrRetryWindow)
+    else if (popup != PopupWindowType::None)
         ui.ClosePopupWindow(popup);
     else
         Goto(MAIN_SCENE);
@@ -134,7 +135,9 @@ void Zelmor_GameManager::OnApplicationPause(bool paused)
 
 float Zelmor_GameManager::WrapAngle(float angle)
 {
-    const float turned = std::fmod(angle, 360.0f);
+    float turned = std::fmod(angle, 360.0f);
+    if (turned < 0)
+        turned += 360;
     return turned > 180 ? turned - 360 : turned;
 }
 } // namespace Zelmor::Glinterra

@@ -7,11 +7,13 @@
 
 #include <string>
 
+class Animator;
 class Button;
 
 namespace Zelmor::Glinterra
 {
 class GiftPanel;
+class UnlockItemWindow;
 class Zelmor_Star;
 
 class Zelmor_GameManager final : public SingletonBehaviour<Zelmor_GameManager>
@@ -52,8 +54,33 @@ public:
     /// Flies that many of the pending gems into the wallet; none when fewer are pending.
     void GainGems(int gemCount);
     static bool IsShowRateUs();
-    /// From above -180 up to 180 for an angle that is not negative.
+    /// From above -180 up to 180.
     static float WrapAngle(float angle);
+
+    /// Ends the level when the board holds no tile, or at once with force. A board is won once.
+    void CheckIfLevelCleared(bool force);
+    /// Starts the level-won sequence, once. In a duel the duel manager calls it.
+    void LevelCleared();
+    /// Starts the star meter, the gift it may open, and the buttons that lead on, once.
+    void LevelEndTasks();
+    /// Runs after the unlock-item window, which calls it when the item was taken or skipped.
+    void OnUnlockItemDone();
+    void CollectStar(int stars) const;
+    /// The doubled-gem reward: the pending gems become the level's multiplied gems.
+    void GetMoreGem();
+    /// Stops the gem multiplier's needle and multiplies the level's gems by where it points.
+    void OnGetGemMultiplier();
+    static int GemMultiplier(float angle);
+    int CurrentGem() const { return m_currentGem; }
+    bool IsLevelCleared() const { return m_levelCleared; }
+    /// Stops play and clears the board away. Nothing starts it.
+    Routine GameOver();
+
+    /// The level end's continue button.
+    void NextLevel(std::string scene);
+    void AnimateAndNext(Animator& animator, std::string_view scene);
+    /// The test set-up's skip button: on to the next level without playing this one.
+    void OnSkip(std::string_view scene);
 
     void Goto(std::string_view scene);
     /// Loads the scene at the end of the frame, or after a wait, and clears nothing.
@@ -77,6 +104,33 @@ public:
     /// One gem on its way to the gem counter.
     Template<Zelmor_Star> gem;
     Handle<Object> gemIconTransform;
+
+    // The level end.
+    /// Shown when the level is won.
+    Handle<Object> confetti;
+    /// Shows a rewarded ad for the multiplied gems.
+    Handle<Button> moreGemsBtn;
+    /// Each of these animators has the trigger "Next", which brings its button in.
+    Handle<Animator> nextBtnAnim;
+    Handle<Button> nextButton;
+    Handle<Animator> homeBtnAnim;
+    Handle<Button> homeButton;
+    Handle<Animator> duelNextBtnAnim;
+    Handle<Button> duelNextButton;
+    Handle<Animator> duelHomeBtnAnim;
+    Handle<Button> duelHomeButton;
+    /// Runs while the star meter counts.
+    Handle<Animator> starAnim;
+    /// Swings the multiplier's needle, whose rotation picks the multiplier.
+    Handle<Animator> gemMeterCursorAnim;
+    /// Stops the needle.
+    Handle<Button> cursorCicleBtn;
+    Handle<Object> tapToStopObj;
+    /// The star meters, which bounce when they fill.
+    Handle<Object> starProgressBar;
+    Handle<Object> duelProgressBar;
+    /// Runs OnUnlockItemDone when the player has taken or skipped the item.
+    Handle<UnlockItemWindow> unlockItemWindow;
 
 private:
     void OnCreate() override;
@@ -102,6 +156,17 @@ private:
     void OnGemsLanded(int gemCount);
     void LeaveForMenu();
 
+    Routine LevelClearedSequence();
+    Routine WaitForFlyingStars();
+    void CommitLevelStars();
+    Routine OpenWindowAfterLevel(int level);
+    void ShowWinPanel();
+    Routine LevelEndSequence();
+    Routine FillStarMeter(int meter, int stars);
+    void StartGemMultiplier();
+    void ShowNextButtons();
+    void OnMoreGems();
+
     bool startGame = false;
     bool m_isOver = false;
     Hold m_pause;
@@ -109,6 +174,17 @@ private:
     float m_totalTime = 0;
     bool interstitialShown = false;
     float m_ComboTimer = 0;
+
+    int m_currentGem = 0;
+    bool m_levelCleared = false;
+    /// The meter's fill before this level's stars, and the stars that the level brought to it.
+    int m_meterStart = 0;
+    int m_levelStars = 0;
+    Hold m_selectionBlock;
+    bool m_starsCommitted = false;
+    bool m_unlockItemDone = false;
+    bool m_levelEndStarted = false;
+    bool m_moreGemsPaid = false;
 
     RoutineHandle m_idleTimer;
     bool stayStillTimedOut = false;

@@ -4,11 +4,14 @@
 #include "game/hud/pause_panel.h"
 #include "game/hud/ui_manager.h"
 #include "meta/rewards/gift_panel.h"
+#include "meta/rewards/unlock_item_window.h"
 #include "scenes/game/booster_bar.h"
 #include "scenes/game/duel_header.h"
 #include "scenes/game/hud.h"
 #include "scenes/game/level.h"
+#include "scenes/game/level_end_panel.h"
 #include "scenes/game/pause_panel.h"
+#include "scenes/game/popups.h"
 #include "scenes/game/special_tiles.h"
 #include "scenes/kit/kit.h"
 #include "scenes/rewards/reward_windows.h"
@@ -26,8 +29,15 @@ void BuildGameScene(Object& root)
     hud.pauseButton.clicked.Subscribe(pause, &PausePanel::Open);
     BuildDuel(root, level, hud, pause);
 
+    kit::IconBadge(hud.gemCounter, Icon::Plus);
+    ::Button& openGemPopup = kit::TapArea(hud.gemCounter);
+    openGemPopup.Owner().SetName("gemCounter");
+    BuildLevelPopups(level, openGemPopup);
+    BuildLevelEndPanel(root, level);
+
     UnlockItemWindow& unlockItem = BuildUnlockItemWindow(*level.ui.popupWindowParent);
     BuildSpinWheel(*level.ui.windowParent, unlockItem);
     level.controller.giftPanel = BuildGiftPanel(*level.ui.windowParent);
+    level.controller.unlockItemWindow = unlockItem;
 }
 } // namespace Zelmor::Glinterra

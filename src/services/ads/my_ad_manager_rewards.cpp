@@ -31,6 +31,7 @@ void GrantDoubleStar()
 {
     if (!HasLevelFor("DOUBLESTAR"))
         return;
+    Data::GameManager->GetMoreGem();
     AnalyticsManager::LogEvent(AnalyticsEvent::c_rewarded_duplicateGem);
 }
 

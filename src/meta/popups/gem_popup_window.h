@@ -1,0 +1,32 @@
+// The popup that offers gems for a rewarded ad. In a level the clock stands still while it is open.
+#pragma once
+
+#include "core/windows/default_popup_window.h"
+#include "game/state/latch.h"
+
+class Animator;
+class Button;
+
+namespace Zelmor::Glinterra
+{
+class GemPopupPopupWindow final : public DefaultPopupWindow
+{
+public:
+    void OpenWindow() override;
+    void CloseWindow() override;
+
+    Handle<Button> gemPopupRewardButton;
+    Handle<Button> gemPopupCloseButton;
+    /// Has the trigger "RewardAd".
+    Handle<Animator> AdGemRewardBtnAnim;
+    /// Optional: a button elsewhere that opens the popup.
+    Handle<Button> openGemPopupButton;
+
+private:
+    void OnStart() override;
+    void OnReward();
+
+    /// Kept apart from other holds, so closing this never ends a time freeze.
+    Hold m_freeze;
+};
+} // namespace Zelmor::Glinterra

@@ -1,0 +1,12 @@
+// The level's small popups: time up, gems for an ad, home or retry, and the rating.
+#pragma once
+
+#include "scenes/game/level.h"
+
+class Button;
+
+namespace Zelmor::Glinterra
+{
+/// `openGemPopup` is the gem counter's button.
+void BuildLevelPopups(const LevelParts& level, Button& openGemPopup);
+} // namespace Zelmor::Glinterra
