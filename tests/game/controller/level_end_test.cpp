@@ -1,0 +1,161 @@
+#include "engine/motion/animator.h"
+#include "engine/ui/control.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "game/level/level_catalog.h"
+#include "services/ads/my_ad_manager.h"
+#include "support/level_test.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace Zelmor::Glinterra
+{
+using LevelEnd = LevelTest;
+using playtest::Wait;
+
+namespace
+{
+/// From a cleared board to the buttons that lead on, with time to spare.
+constexpr float WHOLE_LEVEL_END = 12;
+
+std::string MeterText()
+{
+    return Data::UiManager->winningLoosingPanel.collectedStarTxt->Text();
+}
+} // namespace
+
+TEST_F(LevelEnd, AWonBoardPaysOnceAndLeadsToTheNextLevel)
+{
+    StartBoard({"AABB"}, {.preferences = {{"CollectedStar", 100}, {"BucketedScore", 7}}});
+    TapPair({1, 1}, {2, 1});
+    Wait(0.2f);
+    // Gems of a reward that have not landed yet.
+    Data::SetCurrentCollectedGem(5);
+    TapPair({3, 1}, {4, 1});
+    // The bomb booster asks again for each bomb that lands.
+    Wait(0.6f);
+    for (int ask = 0; ask < 3; ++ask)
+        Data::GameManager->CheckIfLevelCleared(true);
+    EXPECT_FALSE(Data::GameManager->IsRunning());
+
+    Wait(WHOLE_LEVEL_END);
+    const auto stars = static_cast<int>(Data::UiManager->winningLoosingPanel.starProgress->Value());
+    EXPECT_GT(stars, 0);
+    EXPECT_EQ(Data::CurrentLevel(), 2);
+    EXPECT_EQ(Data::CurrentCollectedGem(), 6);
+    EXPECT_EQ(Stored().GetInt("CollectedStar"), 100 + stars);
+    EXPECT_EQ(Stored().GetInt("StarReward"), stars);
+    EXPECT_EQ(Stored().GetInt("BucketedScore"), 7 + stars);
+    EXPECT_EQ(MeterText(), fmt::format("{}/5000", stars));
+    EXPECT_EQ(log.Count("Level Cleared"), 1);
+
+    Press("nextButton");
+    Wait(2.5f);
+    EXPECT_EQ(Scenes::ActiveName(), "Game");
+    EXPECT_EQ(Data::CurrentCollectedGem(), 0);
+    EXPECT_EQ(Data::CollectedGem(), 6);
+}
+
+TEST_F(LevelEnd, TheMeterCountsOnlyTheStarsThereAreAndOpensTheGiftAtEachFill)
+{
+    // A meter of 5000 or more is one whose level was left before it had counted.
+    const std::vector<std::tuple<int, int, int, int>> cases{
+        {4990, 25, 15, 1}, {120, 7, 127, 0}, {4995, 0, 4995, 0}, {5003, 0, 3, 1}, {9990, 20, 10, 2}};
+    for (const auto& [meter, stars, expected, gifts] : cases)
+    {
+        StartBoard({"AABB"}, {.preferences = {{"StarReward", meter}}});
+        const int giftsBefore = log.Count("Reward is given to the user");
+        Data::CollectedStar = stars;
+        Data::GameManager->CheckIfLevelCleared(true);
+        int highest = 0;
+        WaitUntil([&] {
+            highest = std::max(highest, static_cast<int>(Data::UiManager->winningLoosingPanel.starProgress->Value()));
+            return Data::GameManager->homeButton->Owner().IsActive();
+        });
+        EXPECT_EQ(Stored().GetInt("StarReward"), expected) << meter << " + " << stars;
+        EXPECT_EQ(MeterText(), fmt::format("{}/5000", expected));
+        EXPECT_EQ(log.Count("Reward is given to the user") - giftsBefore, gifts) << meter << " + " << stars;
+        if (gifts == 0)
+        {
+            EXPECT_LE(highest, expected);
+        }
+    }
+}
+
+TEST_F(LevelEnd, LeavingBeforeTheMeterHasCountedKeepsTheStarsOnce)
+{
+    StartBoard({"AABB"}, {.preferences = {{"StarReward", 4000}}});
+    Data::CollectedStar = 30;
+    Data::GameManager->CheckIfLevelCleared(true);
+    Wait(3);
+    ASSERT_TRUE(Data::UiManager->winningLoosingPanel.IsShowing());
+    playtest::PressBack();
+    Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Main");
+    EXPECT_EQ(Stored().GetInt("StarReward"), 4030);
+    EXPECT_EQ(Stored().GetInt("CollectedStar"), 30);
+    EXPECT_EQ(Stored().GetInt("BucketedScore"), 30);
+    EXPECT_EQ(Data::CurrentLevel(), 2);
+}
+
+TEST_F(LevelEnd, TheNeedlePicksTheMultiplierThatTheAdPays)
+{
+    for (const auto& [angle, multiplier] :
+         {std::pair{45.0f, 2}, {90.0f, 2}, {-27.0f, 2}, {-27.5f, 4}, {-28.0f, 3}, {-64.0f, 3}, {-70.0f, 4}})
+        EXPECT_EQ(Zelmor_GameManager::GemMultiplier(angle), multiplier) << angle;
+    for (const auto& [angle, wrapped] :
+         {std::pair{330.0f, -30.0f}, {-300.0f, 60.0f}, {190.0f, -170.0f}, {45.0f, 45.0f}})
+        EXPECT_FLOAT_EQ(Zelmor_GameManager::WrapAngle(angle), wrapped) << angle;
+
+    StartBoard({"AABB"});
+    Data::GameManager->CheckIfLevelCleared(true);
+    Zelmor_GameManager& controller = *Data::GameManager;
+    WaitUntil([&] { return controller.gemMeterCursorAnim->IsEnabled(); });
+    // Stopped in the same frame, before the needle swings on.
+    controller.gemMeterCursorAnim->Owner().SetRotation(-30);
+    controller.OnGetGemMultiplier();
+    EXPECT_EQ(controller.CurrentGem(), 3);
+    EXPECT_EQ(Data::CurrentCollectedGem(), 1);
+    EXPECT_FALSE(controller.tapToStopObj->IsActive());
+
+    Wait(3);
+    Press("moreGemsBtn");
+    Wait(3.1f);
+    Press("adCloseButton");
+    Wait(1);
+    EXPECT_EQ(Data::CurrentCollectedGem(), 3);
+    EXPECT_TRUE(Shows("Gems +3"));
+    // One reward a level.
+    EXPECT_FALSE(CanPress("moreGemsBtn"));
+}
+
+TEST_F(LevelEnd, TheWindowsThatALevelBringsGoOnToThePanelWhenTheSceneHasNone)
+{
+    for (const auto& [level, spinWheel] : {std::pair{5, 0}, {8, 1}, {3, 1}, {4, 0}})
+    {
+        StartBoard({"AABB"}, {.preferences = {{"CurrentLevel;", level}}});
+        TakeCalls("firebase");
+        Data::GameManager->CheckIfLevelCleared(true);
+        Wait(WHOLE_LEVEL_END);
+        EXPECT_TRUE(CanPress("nextButton")) << level;
+        EXPECT_EQ(std::ranges::count(TakeCalls("firebase"), "c_show_spinwheel_levelend"), spinWheel) << level;
+    }
+}
+
+TEST_F(LevelEnd, ThePathTurnsBackToTheFirstLevelAtTheLastFile)
+{
+    const int last = LevelCatalog::MainCount();
+    for (const int cleared : {last - 1, last + 4})
+    {
+        StartBoard({"AABB"}, {.preferences = {{"CurrentLevel;", 7}}});
+        Data::GameManager->CheckIfLevelCleared(true);
+        Wait(WHOLE_LEVEL_END);
+        Data::SetCurrentLevel(cleared + 1);
+        Press("nextButton");
+        Wait(1);
+        EXPECT_EQ(Scenes::ActiveName(), "Main") << cleared;
+        EXPECT_EQ(Data::CurrentLevel(), 1);
+    }
+}
+} // namespace Zelmor::Glinterra
