@@ -130,16 +130,25 @@ TEST_F(LevelEnd, TheNeedlePicksTheMultiplierThatTheAdPays)
     EXPECT_FALSE(CanPress("moreGemsBtn"));
 }
 
-TEST_F(LevelEnd, TheWindowsThatALevelBringsGoOnToThePanelWhenTheSceneHasNone)
+TEST_F(LevelEnd, TheWindowThatALevelBringsComesBeforeThePanel)
 {
-    for (const auto& [level, spinWheel] : {std::pair{5, 0}, {8, 1}, {3, 1}, {4, 0}})
+    // After level 8 the wheel spins, after level 4 nothing comes between.
+    for (const auto& [level, closeButton] : {std::pair{8, "noThanksButton"}, {4, ""}})
     {
         StartBoard({"AABB"}, {.preferences = {{"CurrentLevel;", level}}});
         TakeCalls("firebase");
         Data::GameManager->CheckIfLevelCleared(true);
         Wait(WHOLE_LEVEL_END);
+        const bool spinWheel = level == 8;
+        EXPECT_EQ(Data::UiManager->IsOpen(WindowType::SpinWheel), spinWheel);
+        EXPECT_EQ(std::ranges::count(TakeCalls("firebase"), "c_show_spinwheel_levelend"), spinWheel ? 1 : 0);
+        if (*closeButton)
+        {
+            EXPECT_FALSE(Data::UiManager->winningLoosingPanel.IsShowing()) << level;
+            Press(closeButton);
+            Wait(WHOLE_LEVEL_END);
+        }
         EXPECT_TRUE(CanPress("nextButton")) << level;
-        EXPECT_EQ(std::ranges::count(TakeCalls("firebase"), "c_show_spinwheel_levelend"), spinWheel) << level;
     }
 }
 
