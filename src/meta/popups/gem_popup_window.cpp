@@ -7,6 +7,10 @@
 
 namespace Zelmor::Glinterra
 {
+GemPopupPopupWindow::GemPopupPopupWindow() : m_freeze(std::make_unique<Hold>()) {}
+
+GemPopupPopupWindow::~GemPopupPopupWindow() = default;
+
 void GemPopupPopupWindow::OnStart()
 {
     gemPopupRewardButton->clicked.Subscribe(*this, &GemPopupPopupWindow::OnReward);
@@ -18,7 +22,7 @@ void GemPopupPopupWindow::OnStart()
 void GemPopupPopupWindow::OpenWindow()
 {
     DefaultPopupWindow::OpenWindow();
-    m_freeze = Data::HoldTime();
+    *m_freeze = Data::HoldTime();
     if (AdGemRewardBtnAnim)
         AdGemRewardBtnAnim->SetTrigger("RewardAd");
 }
@@ -26,7 +30,7 @@ void GemPopupPopupWindow::OpenWindow()
 void GemPopupPopupWindow::CloseWindow()
 {
     DefaultPopupWindow::CloseWindow();
-    m_freeze.Release();
+    m_freeze->Release();
 }
 
 void GemPopupPopupWindow::OnReward()

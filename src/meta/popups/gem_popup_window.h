@@ -2,16 +2,22 @@
 #pragma once
 
 #include "core/windows/default_popup_window.h"
-#include "game/state/latch.h"
+
+#include <memory>
 
 class Animator;
 class Button;
 
 namespace Zelmor::Glinterra
 {
+class Hold;
+
 class GemPopupPopupWindow final : public DefaultPopupWindow
 {
 public:
+    GemPopupPopupWindow();
+    ~GemPopupPopupWindow() override;
+
     void OpenWindow() override;
     void CloseWindow() override;
 
@@ -27,6 +33,6 @@ private:
     void OnReward();
 
     /// Kept apart from other holds, so closing this never ends a time freeze.
-    Hold m_freeze;
+    std::unique_ptr<Hold> m_freeze;
 };
 } // namespace Zelmor::Glinterra
