@@ -92,5 +92,25 @@ TEST_F(GiftInALevel, OneCardIsFreeEachAdTurnsOneMoreAndTheClaimLeavesNothingToTa
         EXPECT_FALSE(CanPress(control)) << control;
     EXPECT_EQ(gift.Table().Total(), 100);
 }
+
+TEST_F(GiftInALevel, InADuelTheBoxCoversTheResultAndTheClaimBringsItBack)
+{
+    Launch duel;
+    duel.preferences.emplace("Duel", 1);
+    duel.preferences.emplace("RemainingDuelCount", 3);
+    duel.preferences.emplace("DuelFirstTime", 0);
+    StartLevel(20, duel);
+    playtest::Wait(8);
+    Data::UiManager->OpenWindow(WindowType::DuelLevelEnd);
+    ASSERT_TRUE(Data::UiManager->IsOpen(WindowType::DuelLevelEnd));
+
+    Data::UiManager->OpenWindow(WindowType::Gift);
+    EXPECT_FALSE(Data::UiManager->IsOpen(WindowType::DuelLevelEnd));
+    Press("giftCard1");
+    playtest::Wait(GiftCard::FLIP_DURATION * 2);
+    Press("claimButton");
+    EXPECT_TRUE(WaitUntil([] { return !Data::UiManager->IsOpen(WindowType::Gift); }, 5));
+    EXPECT_TRUE(Data::UiManager->IsOpen(WindowType::DuelLevelEnd));
+}
 } // namespace
 } // namespace Zelmor::Glinterra
