@@ -134,6 +134,9 @@ void Zelmor_CustomItem::UpdateLock()
     const bool isLocked = IsLocked();
     lockImage->SetActive(isLocked);
     Toggle().Owner().SetActive(!isLocked);
+    // Once unlocked the switch answers taps, and the unlock button goes rather than lie dead under it.
+    if (m_Button && &*m_Button != &Toggle())
+        m_Button->Owner().SetActive(isLocked);
     if (!blockerObject)
         return;
     if (isLocked)

@@ -75,11 +75,11 @@ ItemParts AddItem(Object& grid, Vec2 cell, Tab tab, std::string id, bool isFree)
 /// Says what unlocks it, on the lower part of a tall item.
 void AddBlocker(Zelmor_CustomItem& item)
 {
-    constexpr Vec2 SIZE{BACKGROUND_CELL.x - 24, 76};
+    constexpr Vec2 SIZE{BACKGROUND_CELL.x - 16, 104};
 
-    Object& blocker = kit::Box(*item.lockImage, SIZE).Pin(Anchor::BOTTOM, {0, 26});
+    Object& blocker = kit::Box(*item.lockImage, SIZE).Pin(Anchor::BOTTOM, {0, 22});
     kit::PaintRounded(blocker, kit::Colors::GLASS, 18);
-    item.blockerText = kit::Text(blocker, "", TextRole::Small, SIZE - Vec2{16, 8});
+    item.blockerText = kit::Text(blocker, "", TextRole::Small, SIZE - Vec2{12, 8});
     item.blockerObject = blocker;
 }
 

@@ -1,0 +1,161 @@
+#include "engine/engine.h"
+#include "engine/scene/visible_tree.h"
+#include "engine/ui/control.h"
+#include "engine/ui/toggle.h"
+#include "localisation/localization_manager.h"
+#include "meta/menu/how_to_panel.h"
+#include "meta/menu/main.h"
+#include "meta/menu/tabbed_pane.h"
+#include "support/app_test.h"
+
+#include <gmock/gmock.h>
+
+using namespace Zelmor::Glinterra;
+
+namespace
+{
+bool IsUnder(const Object& object, const Object& root)
+{
+    for (const Object* above = &object; above; above = above->Parent())
+        if (above == &root)
+            return true;
+    return false;
+}
+
+Object* FindBelow(const Object& root, std::string_view name)
+{
+    for (const auto& child : root.Children())
+    {
+        if (child->Name() == name)
+            return child.get();
+        if (Object* found = FindBelow(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+/// The first object of that name, at any depth.
+Object& Find(const Object& root, std::string_view name)
+{
+    if (Object* found = FindBelow(root, name))
+        return *found;
+    throw std::runtime_error("No object " + std::string(name));
+}
+
+/// The controls of the screen that are on show, but that a tap would miss or that would not answer.
+std::vector<std::string> UnreachableIn(const Object& screen)
+{
+    std::vector<std::string> missed;
+    VisibleTree tree;
+    for (const VisibleTree::Item& item : tree.Collect(Engine::Current().stage))
+    {
+        const auto* control = dynamic_cast<const Control*>(item.touchTarget);
+        const Vec2 centre = item.transform.Apply(item.rect.Centre());
+        // Off the stage, or scrolled away in a list, which brings it back with a drag.
+        if (!control || !IsUnder(control->Owner(), screen) || !item.clip.Contains(centre))
+            continue;
+        if (!control->IsInteractable() || tree.TargetAt(centre) != control)
+            missed.push_back(control->Owner().Name());
+    }
+    return missed;
+}
+
+class MenuScreens : public AppTest
+{
+protected:
+    struct Screen
+    {
+        std::string name;
+        std::function<Object&()> open;
+        std::function<void()> close;
+    };
+
+    /// Each screen of the menu, opened by what the player would use and closed again.
+    std::vector<Screen> Screens()
+    {
+        Zelmor_Main& main = *Zelmor_Main::Instance();
+        const auto back = [] {
+            playtest::PressBack();
+            playtest::Wait(0.3f);
+        };
+        std::vector<Screen> screens{
+            {"home", [&main]() -> Object& { return *main.tabbedPane->Owner().Parent(); }, [] {}},
+            {"settings",
+             [&main]() -> Object& {
+                 Press("settingsButton");
+                 return *main.settingsPanel;
+             },
+             back},
+            {"language picker",
+             []() -> Object& {
+                 Press("settingsButton");
+                 Press("currentLanguageButton");
+                 return Find(Scenes::Root(), "LanguagePicker");
+             },
+             [back] {
+                 back();
+                 back();
+             }},
+            {"how to play",
+             [&main]() -> Object& {
+                 Press("howToButton");
+                 return main.howToPanel->Owner();
+             },
+             back},
+            {"too few tile sets",
+             [&main]() -> Object& {
+                 main.ShowCustomWarningMessage();
+                 return *main.customMessagePanel;
+             },
+             back},
+            {"exit",
+             [&main]() -> Object& {
+                 main.ShowExitGamePopup();
+                 return *main.exitPanel;
+             },
+             back},
+            {"achievements",
+             []() -> Object& {
+                 Press("achievementButton");
+                 return Find(Scenes::Root(), "Achievements");
+             },
+             back},
+            {"ranking",
+             [&main]() -> Object& {
+                 Press("leaderboardButton");
+                 return *main.tabbedPane->Owner().Parent();
+             },
+             [] { Press("homeButton"); }},
+        };
+        for (int page = 0; page < 3; ++page)
+            screens.push_back({"customisation page " + std::to_string(page + 1),
+                               [&main, page]() -> Object& {
+                                   Press("customizationButton");
+                                   const std::vector<Toggle*> tabs =
+                                       Find(*main.customizationPanel, "TabBar").FindAll<Toggle>();
+                                   Tap(tabs.at(page)->Owner());
+                                   return *main.customizationPanel;
+                               },
+                               back});
+        return screens;
+    }
+};
+} // namespace
+
+TEST_F(MenuScreens, EveryScreenFitsAndAnswersInEveryLanguage)
+{
+    Start({.scene = "Main", .preferences = {{"NickName", "Ana"}, {"SelectedAvatar", 3}}});
+    playtest::Wait(2);
+    for (const SupportedLanguage& language : SupportedLanguages())
+    {
+        LocalizationManager::GetLocalizationInfoAsset().SetMenuLanguage(language.language);
+        for (const Screen& screen : Screens())
+        {
+            const Object& shown = screen.open();
+            playtest::Wait(0.6f);
+            EXPECT_THAT(Overflows(), testing::IsEmpty()) << screen.name << " in " << language.column;
+            EXPECT_THAT(UnreachableIn(shown), testing::IsEmpty()) << screen.name << " in " << language.column;
+            screen.close();
+        }
+    }
+}
