@@ -35,9 +35,11 @@ void BuildGameScene(Object& root)
     BuildLevelPopups(level, openGemPopup);
     BuildLevelEndPanel(root, level);
 
+    // Over the level's end, the duel's result and the confetti.
+    constexpr int PRIZE_ORDER = kit::Order::WINDOW + 30;
     UnlockItemWindow& unlockItem = BuildUnlockItemWindow(*level.ui.popupWindowParent);
-    BuildSpinWheel(*level.ui.windowParent, unlockItem);
-    level.controller.giftPanel = BuildGiftPanel(*level.ui.windowParent);
+    BuildSpinWheel(*level.ui.windowParent, unlockItem, PRIZE_ORDER);
+    level.controller.giftPanel = BuildGiftPanel(*level.ui.windowParent, PRIZE_ORDER);
     level.controller.unlockItemWindow = unlockItem;
 }
 } // namespace Zelmor::Glinterra

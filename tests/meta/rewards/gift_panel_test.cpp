@@ -13,12 +13,14 @@ using Reward = GiftCard::GiftCardReward;
 class GiftInALevel : public LevelTest
 {
 protected:
+    /// A level won with a meter that its stars fill, so that the box opens over the level's end.
     GiftPanel& OpenGift()
     {
-        StartLevel(12);
-        playtest::Wait(1);
+        StartBoard({"AABB"}, {.preferences = {{"CurrentLevel;", 12}, {"StarReward", 4995}}});
         GiftPanel& gift = *Data::GameManager->giftPanel;
-        Data::UiManager->OpenWindow(WindowType::Gift);
+        Data::CollectedStar = 10;
+        Data::GameManager->CheckIfLevelCleared(true);
+        EXPECT_TRUE(WaitUntil([&gift] { return gift.IsOpen(); }, 10));
         playtest::Wait(GiftPanel::SCALE_DURATION + 2 + GiftPanel::OPEN_GIFT_DURATION + 0.2f);
         return gift;
     }
@@ -90,6 +92,7 @@ TEST_F(GiftInALevel, OneCardIsFreeEachAdTurnsOneMoreAndTheClaimLeavesNothingToTa
     EXPECT_TRUE(WaitUntil([&gift] { return !gift.IsOpen(); }, 5));
     for (const char* control : {"giftCard1", "giftCard2", "giftCard3", "claimButton", "rewardButton"})
         EXPECT_FALSE(CanPress(control)) << control;
+    EXPECT_TRUE(CanPress("nextButton") && CanPress("homeButton")) << "the level's end takes taps again";
     EXPECT_EQ(gift.Table().Total(), 100);
 }
 
