@@ -75,10 +75,11 @@ protected:
     /// Starts a controller and waits until it has its list and its clips, or has given up.
     CrossPromoController& Start(CrossPromoController::Sources sources)
     {
+        const std::size_t before = server->Requests().size();
         auto& controller = Make<CrossPromoController>(std::move(sources));
         RunFrames(1);
         const auto settled = [&] {
-            return !controller.IsDownloading() && (controller.Names() || server->Requests().size() >= 2);
+            return !controller.IsDownloading() && (controller.Names() || server->Requests().size() >= before + 2);
         };
         RunFramesUntil(settled);
         RunFrames(30);
@@ -224,15 +225,19 @@ TEST_F(CrossPromoThreads, TheBannerTakesTheGamesInTurnAndPlaysTheirClipsOnALoop)
             "2\nTile Tide\ncom.example.tide&x=1\ntide.mp4\nStar Steps\ncom.example.steps\nsteps.mp4\n"},
            {"/cross/video/tide.mp4", clip},
            {"/cross/video/steps.mp4", clip}});
-    Start(FromServer());
+    const Handle<CrossPromoController> earlier = Start(FromServer());
     EXPECT_EQ(ReadFile(ClipPath("tide.mp4")), clip);
     EXPECT_EQ(ReadFile(ClipPath("steps.mp4")), clip);
 
-    // Stored clips are not fetched again.
+    // Only one controller lives at a time, and the next run fetches only the list: the clips are stored.
+    const Handle<CrossPromoController> second = Make<CrossPromoController>(FromServer());
+    RunFrames(2);
+    EXPECT_FALSE(second);
+    earlier->Owner().Destroy();
+    RunFrames(1);
     const std::size_t requests = server->Requests().size();
-    auto& second = Make<CrossPromoController>(FromServer());
-    RunFramesUntil([&] { return second.IsDoomed() || server->Requests().size() > requests; });
-    EXPECT_EQ(server->Requests().size(), requests);
+    Start(FromServer());
+    EXPECT_EQ(server->Requests().size(), requests + 1);
 
     Object& slot = Root().AddChild("Slot").SetSize({580, CROSS_PROMO_BANNER_HEIGHT});
     CrossPromoScript& banner = BuildCrossPromoBanner(slot);
