@@ -255,6 +255,8 @@ TEST_F(CrossPromoThreads, TheBannerTakesTheGamesInTurnAndPlaysTheirClipsOnALoop)
     EXPECT_EQ(banner.buttonPlayText->Text(), "PLAY");
 
     // The clip moves, and comes back round to its first frame.
+    // The software renderer draws on one thread, so that its own workers don't trouble the race checks.
+    setenv("LP_NUM_THREADS", "0", 1);
     Window window({.kind = Window::Kind::OffScreen, .size = Vec2{720, 1280}});
     const Bitmap first = window.Capture(engine->BuildDrawList());
     int moved = 0;
