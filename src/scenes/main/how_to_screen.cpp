@@ -6,6 +6,38 @@
 
 namespace Zelmor::Glinterra
 {
+namespace
+{
+/// Each page is as high as the highest, so that the card keeps its size from tab to tab.
+constexpr float PAGE_HEIGHT = 790;
+constexpr float PICTURE_SIZE = 64;
+
+struct Line
+{
+    kit::Artwork picture;
+    PhraseKey text;
+};
+
+Object& AddLine(Object& page, const Line& line)
+{
+    Object& row = kit::PlateRow(page);
+    kit::Art(row, line.picture, PICTURE_SIZE);
+    kit::FlexText(row, line.text, TextRole::Body, 3);
+    return row;
+}
+
+/// A tab with its page: a lead-in and a line for each thing that it explains.
+Object& AddPage(Object& pages, Object& tabs, PhraseKey caption, PhraseKey leadIn, std::initializer_list<Line> lines)
+{
+    Object& page = kit::Column(pages, 10).Pin(Anchor::TOP).StretchAcross();
+    kit::Tab(tabs, caption, page);
+    kit::Text(page, leadIn, TextRole::Heading);
+    for (const Line& line : lines)
+        AddLine(page, line);
+    return page;
+}
+} // namespace
+
 void BuildHowToScreen(const MenuParts& menu)
 {
     auto [panel, body] =
@@ -14,7 +46,22 @@ void BuildHowToScreen(const MenuParts& menu)
     menu.main.howToPanel = howTo;
     menu.main.howToButton->clicked.Subscribe(howTo, [&howTo] { howTo.OnOffPanel(true); });
     kit::CloseButton(body).clicked.Subscribe(howTo, [&howTo] { howTo.OnOffPanel(false); });
-    kit::Text(body, LocalizationKey::moves_info1);
-    howTo.freezeBoosterRow = kit::Text(body, LocalizationKey::boosters_info5).Owner();
+
+    Object& tabs = kit::TabBar(body);
+    Object& pages = kit::Box(body, {0, PAGE_HEIGHT}).StretchAcross();
+    AddPage(pages, tabs, LocalizationKey::tab_moves, LocalizationKey::moves_info1,
+            {{Icon::Hand, LocalizationKey::moves_info2}, {Icon::Clock, LocalizationKey::moves_info3}});
+
+    Object& boosters = AddPage(pages, tabs, LocalizationKey::tab_boosters, LocalizationKey::boosters_info1,
+                               {{Icon::Shuffle, LocalizationKey::boosters_info2},
+                                {Icon::Hint, LocalizationKey::boosters_info3},
+                                {Icon::Bomb, LocalizationKey::boosters_info4}});
+    howTo.freezeBoosterRow = AddLine(boosters, {Icon::Freeze, LocalizationKey::boosters_info5});
+    kit::Text(boosters, LocalizationKey::boosters_info6, TextRole::Note);
+
+    AddPage(pages, tabs, LocalizationKey::tab_specialtiles, LocalizationKey::specialtiles_info1,
+            {{Picture("board/fuse"), LocalizationKey::specialtiles_info2},
+             {Picture("board/ice"), LocalizationKey::specialtiles_info3},
+             {Picture("board/naughty"), LocalizationKey::specialtiles_info4}});
 }
 } // namespace Zelmor::Glinterra

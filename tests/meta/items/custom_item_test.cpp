@@ -166,6 +166,12 @@ TEST_F(Items, ASetUnlockedByAnAdCountsOnceChosenAndEarnsTheFreshLook)
     Tap(flowers.Toggle().Owner());
     EXPECT_EQ(Stored().GetInt("CustomTileSelected"), 14);
     EXPECT_EQ(Stored().GetString("flowers"), "");
+
+    // As the unlock window does when the player uses a new set at a level's end.
+    Scenes::Load("Game");
+    playtest::Wait(1);
+    Zelmor_CustomItem::SetTileSetChosen("flowers", true);
+    EXPECT_EQ(Stored().GetInt("CustomTileSelected"), 15);
 }
 
 TEST_F(Items, ChoosingABackgroundOrAvatarStoresTheNewOne)

@@ -60,6 +60,14 @@ std::vector<std::string> UnreachableIn(const Object& screen)
     return missed;
 }
 
+/// Picks the tab of the page, and returns the screen.
+Object& ShowPage(Object& screen, int page)
+{
+    playtest::Wait(0.3f);
+    Tap(Find(screen, "TabBar").FindAll<Toggle>().at(page)->Owner());
+    return screen;
+}
+
 class MenuScreens : public AppTest
 {
 protected:
@@ -96,12 +104,6 @@ protected:
                  back();
                  back();
              }},
-            {"how to play",
-             [&main]() -> Object& {
-                 Press("howToButton");
-                 return main.howToPanel->Owner();
-             },
-             back},
             {"too few tile sets",
              [&main]() -> Object& {
                  main.ShowCustomWarningMessage();
@@ -127,16 +129,22 @@ protected:
              },
              [] { Press("homeButton"); }},
         };
+        // The pages of the two screens with tabs.
         for (int page = 0; page < 3; ++page)
+        {
             screens.push_back({"customisation page " + std::to_string(page + 1),
                                [&main, page]() -> Object& {
                                    Press("customizationButton");
-                                   const std::vector<Toggle*> tabs =
-                                       Find(*main.customizationPanel, "TabBar").FindAll<Toggle>();
-                                   Tap(tabs.at(page)->Owner());
-                                   return *main.customizationPanel;
+                                   return ShowPage(*main.customizationPanel, page);
                                },
                                back});
+            screens.push_back({"how to play page " + std::to_string(page + 1),
+                               [&main, page]() -> Object& {
+                                   Press("howToButton");
+                                   return ShowPage(main.howToPanel->Owner(), page);
+                               },
+                               back});
+        }
         return screens;
     }
 };
