@@ -16,6 +16,9 @@ namespace
 constexpr int PATH_STEPS = 4;
 /// How far the road runs straight up from each edge, so that it meets the next page's road head on.
 constexpr float PATH_LEAD = 70;
+/// How far the road swings out on a long way to the first button, and the way that needs.
+constexpr float PATH_BEND = 90;
+constexpr float PATH_BEND_ROOM = 100;
 
 Vec2 CatmullRom(Vec2 before, Vec2 from, Vec2 to, Vec2 after, float t)
 {
@@ -137,6 +140,12 @@ void DynamicScrollBackground::DrawPath(const std::vector<Vec2>& levelPositions)
 {
     const float edge = m_height / 2;
     std::vector<Vec2> through{{0, -edge - PATH_LEAD}, {0, -edge}, {0, -edge + PATH_LEAD}};
+    // A long way up to the first button swings out, to come in from the side that the road goes on to.
+    if (levelPositions.size() > 1 && levelPositions.front().y - (-edge + PATH_LEAD) > 2 * PATH_BEND_ROOM)
+    {
+        const float onward = levelPositions[1].x >= levelPositions[0].x ? 1.0f : -1.0f;
+        through.push_back({-onward * PATH_BEND, (levelPositions.front().y - edge + PATH_LEAD) / 2});
+    }
     through.insert(through.end(), levelPositions.begin(), levelPositions.end());
     through.insert(through.end(), {{0, edge - PATH_LEAD}, {0, edge}, {0, edge + PATH_LEAD}});
 
