@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/state/data.h"
+#include "meta/menu/duel_tickets.h"
 #include "meta/menu/main.h"
 #include "meta/rewards/unlock_item_window.h"
 #include "support/app_test.h"
@@ -150,6 +151,46 @@ TEST_F(MenuWheel, LeavingTakesNoMoreSpinsAndTheNextVisitStartsAfresh)
     playtest::PressBack();
     RunFrames(2);
     EXPECT_FALSE(wheel.IsOpen());
+}
+TEST_F(MenuWheel, EachPrizeGivesItsOwnThing)
+{
+    SpinWheel& wheel = OpenWheel(1);
+    struct Case
+    {
+        Prize prize;
+        const char* key;
+        int gained;
+        int shown;
+    };
+    const Case cases[] = {{Prize::HINT, "CurrentHint", 1, 1},
+                          {Prize::SHUFFLE, "CurrentShuffle", 1, 1},
+                          {Prize::BOMB, "CurrentBomb", 1, 1},
+                          {Prize::FREEZE, "CurrentFreeze", 1, 1},
+                          {Prize::FIVE_GEMS, "CollectedGem", 5, 5},
+                          {Prize::TEN_GEMS, "CollectedGem", 10, 10},
+                          {Prize::FIFTEENGEMS, "CollectedGem", 15, 15},
+                          {Prize::TICKET, "RemainingDuelCount", 1, 1},
+                          {Prize::REDUCE_COOLDOWN, "RemainingDuelCount", 0, 1},
+                          {Prize::UNKNOWN, "CollectedGem", 0, -1}};
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(NameOf(test.prize));
+        const int before = Data::LoadInt(test.key);
+        EXPECT_EQ(wheel.GivePrize(static_cast<int>(test.prize)), test.shown);
+        EXPECT_EQ(Data::LoadInt(test.key), before + test.gained);
+    }
+    EXPECT_EQ(Data::LoadInt("RemainingDuelCount"), 3) << "a ticket comes on top of the two there were";
+
+    DuelTickets::Refill();
+    EXPECT_EQ(wheel.GivePrize(static_cast<int>(Prize::REDUCE_COOLDOWN)), 1);
+    EXPECT_EQ(DuelTickets::ClockStart(), std::nullopt) << "no clock runs with every ticket there";
+
+    // With a ticket missing, the clock that brings it back runs 15 minutes ahead.
+    DuelTickets::Spend();
+    const auto start = DuelTickets::ClockStart();
+    ASSERT_TRUE(start.has_value());
+    wheel.GivePrize(static_cast<int>(Prize::REDUCE_COOLDOWN));
+    EXPECT_EQ(DuelTickets::ClockStart(), *start - 15 * 60);
 }
 } // namespace
 } // namespace Zelmor::Glinterra
