@@ -12,6 +12,7 @@
 #include "game/sound/sound_manager.h"
 #include "game/special/special_tile.h"
 #include "game/state/data.h"
+#include "online/duel/duel_mode_manager.h"
 
 #include <algorithm>
 
@@ -49,6 +50,14 @@ bool HasEqualSelectableTiles()
     }
     std::ranges::sort(ids);
     return std::ranges::adjacent_find(ids) != ids.end();
+}
+
+void AskIfCleared()
+{
+    if (Data::IsDuel())
+        DuelModeManager::Instance()->CheckIfLevelCleared(false);
+    else
+        Data::GameManager->CheckIfLevelCleared(false);
 }
 } // namespace
 
@@ -217,6 +226,7 @@ void Zelmor_Booster::BombTiles(Handle<Zelmor_Tile> tile)
     blast.DestroyAfter(BLAST_DURATION);
     Zelmor_SoundManager::Instance()->PlayBomb();
     SpawnBombStars(position);
+    AskIfCleared();
 }
 
 void Zelmor_Booster::SpawnBombStars(Vec2 position)
@@ -241,6 +251,7 @@ Routine Zelmor_Booster::ExplosionCheck(std::vector<Zelmor_Node*> nodes, Hold sel
         co_await NextFrame();
 
     board.ActivateGravity(nodes);
+    AskIfCleared();
     board.ShuffleIfStuck();
     m_bombActive = false;
     Zelmor_SoundManager::Instance()->PlayStarsGoingUp();

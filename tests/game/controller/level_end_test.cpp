@@ -2,6 +2,8 @@
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/boosters/booster.h"
+#include "game/boosters/booster_item.h"
 #include "game/level/level_catalog.h"
 #include "services/ads/my_ad_manager.h"
 #include "support/level_test.h"
@@ -55,6 +57,21 @@ TEST_F(LevelEnd, AWonBoardPaysOnceAndLeadsToTheNextLevel)
     EXPECT_EQ(Scenes::ActiveName(), "Game");
     EXPECT_EQ(Data::CurrentCollectedGem(), 0);
     EXPECT_EQ(Data::CollectedGem(), 6);
+}
+
+TEST_F(LevelEnd, ABombBoosterThatTakesTheLastTilesWinsTheLevelOnce)
+{
+    StartBoard({"AABB"}, {.preferences = {{"CurrentLevel;", 8}}});
+    Zelmor_Booster& booster = *Zelmor_Booster::Instance();
+    booster.AddBomb(1);
+    const auto items = Scenes::Root().FindAll<Zelmor_BoosterItem>();
+    const auto bomb = std::ranges::find(items, Zelmor_BoosterItem::Type::BOMB, &Zelmor_BoosterItem::boosterType);
+    ASSERT_NE(bomb, items.end());
+    booster.OnBombTiles(**bomb);
+    Wait(WHOLE_LEVEL_END);
+    EXPECT_EQ(log.Count("Level Cleared"), 1);
+    EXPECT_EQ(Data::CurrentLevel(), 9);
+    EXPECT_EQ(Data::CurrentCollectedGem(), 1);
 }
 
 TEST_F(LevelEnd, TheMeterCountsOnlyTheStarsThereAreAndOpensTheGiftAtEachFill)
