@@ -5,11 +5,7 @@ class Object;
 
 namespace Zelmor::Glinterra
 {
-class CrossPromoScript;
-
-/// The height that its slot should have; it is at least 500 wide.
-inline constexpr float CROSS_PROMO_BANNER_HEIGHT = 190;
-
-/// Fills the parent. Shows nothing until the list of games has come and has a game in it.
-CrossPromoScript& BuildCrossPromoBanner(Object& parent);
+/// The slot, that wide, with the banner's CrossPromoScript: it takes no room until the list of games has come and has a
+/// game in it, and takes the next game each time it is shown. At least 500 wide.
+Object& BuildCrossPromoBanner(Object& parent, float width);
 } // namespace Zelmor::Glinterra

@@ -4,6 +4,7 @@
 #include "game/controller/game_manager.h"
 #include "game/hud/ui_manager.h"
 #include "game/state/data.h"
+#include "scenes/game/cross_promo_banner.h"
 #include "scenes/kit/kit.h"
 
 namespace Zelmor::Glinterra
@@ -130,8 +131,7 @@ void BuildLevelEndPanel(Object& root, const LevelParts& level)
     BuildStarMeter(body, level);
     BuildGauge(body, level);
     BuildRewards(body, level);
-    // Filled by the cross-promotion.
-    panel.crossPromo = kit::Box(body, {kit::CONTENT_WIDTH - 80, 0}).SetName("CrossPromo").SetActive(false);
+    panel.crossPromo = BuildCrossPromoBanner(body, kit::CONTENT_WIDTH - 80);
     BuildButtons(body, level, winPanel);
 
     Object& confetti = kit::Layer(root, "Confetti", kit::Order::WINDOW + 10);

@@ -206,7 +206,7 @@ TEST_F(CrossPromoThreads, HostileListsWriteNothingOutsideTheClipFolder)
     EXPECT_EQ(log.Count("is not a plain file name"), 4);
 
     // The damaged clip leaves the banner with its name and no picture.
-    CrossPromoScript& banner = BuildCrossPromoBanner(Root().AddChild("Slot").SetSize({580, CROSS_PROMO_BANNER_HEIGHT}));
+    auto& banner = BuildCrossPromoBanner(Root(), 580).Get<CrossPromoScript>();
     RunFramesUntil([&] { return !banner.videoPlayer->Problem().empty(); });
     RunFrames(10);
     EXPECT_TRUE(banner.frame->IsActive());
@@ -239,8 +239,8 @@ TEST_F(CrossPromoThreads, TheBannerTakesTheGamesInTurnAndPlaysTheirClipsOnALoop)
     Start(FromServer());
     EXPECT_EQ(server->Requests().size(), requests + 1);
 
-    Object& slot = Root().AddChild("Slot").SetSize({580, CROSS_PROMO_BANNER_HEIGHT});
-    CrossPromoScript& banner = BuildCrossPromoBanner(slot);
+    Object& slot = BuildCrossPromoBanner(Root(), 580);
+    auto& banner = slot.Get<CrossPromoScript>();
     std::vector<std::string> shown;
     for (int turn = 0; turn < 3; ++turn)
     {
