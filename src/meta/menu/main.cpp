@@ -20,6 +20,7 @@
 #include "meta/menu/duel_tickets.h"
 #include "meta/menu/how_to_panel.h"
 #include "meta/menu/tabbed_pane.h"
+#include "meta/popups/gem_popup_window.h"
 #include "meta/rewards/spin_wheel.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
@@ -110,6 +111,8 @@ void Zelmor_Main::OnUpdate()
         spinWheel->OnEscape();
     else if (!tabbedPane->HomeSelected())
         tabbedPane->SelectDefaultTab();
+    else if (gemPopup && gemPopup->IsOpen())
+        gemPopup->CloseWindow();
     else
         ShowExitGamePopup();
 }

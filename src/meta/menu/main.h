@@ -14,6 +14,7 @@ namespace Zelmor::Glinterra
 {
 class BackgroundScroll;
 class HowToPanel;
+class GemPopupPopupWindow;
 class SpinWheel;
 class TabbedPane;
 
@@ -68,6 +69,8 @@ public:
     Widget<Button> achievementButton{"achievementButton"};
     Handle<TabbedPane> tabbedPane;
     Handle<SpinWheel> spinWheel;
+    /// Opened by the wallet.
+    Handle<GemPopupPopupWindow> gemPopup;
     Widget<Label> leaderboardTitle{"leaderboardTitle"};
 
     // Panels.

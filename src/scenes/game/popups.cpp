@@ -58,21 +58,6 @@ void BuildHomeOrRetryPopup(Object& parent)
     popup.retryButton->Owner().SetName("retryButton");
 }
 
-void BuildGemPopup(Object& parent, ::Button& openGemPopup)
-{
-    auto [popup, body] = kit::Popup<GemPopupPopupWindow>(parent, LocalizationKey::word_gems, {.ribbon = Tone::Reward});
-    popup.popupWindowType = PopupWindowType::EarnGemWindow;
-    popup.Owner().SetName("GemPopup");
-    popup.gemPopupCloseButton = kit::CloseButton(body);
-    popup.gemPopupCloseButton->Owner().SetName("gemPopupCloseButton");
-    kit::Sparkles(kit::Art(body, Icon::Gem, PICTURE_SIZE).Owner(), 4);
-    kit::Text(body, LocalizationKey::info_gemswithads, TextRole::Heading);
-    popup.gemPopupRewardButton = kit::AdButton(body, LocalizationKey::info_earnthree, Icon::Gem, kit::LARGE_BUTTON);
-    popup.gemPopupRewardButton->Owner().SetName("gemPopupRewardButton");
-    popup.AdGemRewardBtnAnim = AddRewardAdNudge(*popup.gemPopupRewardButton);
-    popup.openGemPopupButton = openGemPopup;
-}
-
 void BuildReviewPopup(Object& parent)
 {
     auto [popup, body] = kit::Popup<ReviewPopupWindow>(parent, LocalizationKey::title_rateus, {.ribbon = Tone::Reward});
@@ -95,6 +80,22 @@ void BuildReviewPopup(Object& parent)
     popup.sendRateBtn->SetInteractable(false);
 }
 } // namespace
+
+GemPopupPopupWindow& BuildGemPopup(Object& parent, ::Button& openGemPopup)
+{
+    auto [popup, body] = kit::Popup<GemPopupPopupWindow>(parent, LocalizationKey::word_gems, {.ribbon = Tone::Reward});
+    popup.popupWindowType = PopupWindowType::EarnGemWindow;
+    popup.Owner().SetName("GemPopup");
+    popup.gemPopupCloseButton = kit::CloseButton(body);
+    popup.gemPopupCloseButton->Owner().SetName("gemPopupCloseButton");
+    kit::Sparkles(kit::Art(body, Icon::Gem, PICTURE_SIZE).Owner(), 4);
+    kit::Text(body, LocalizationKey::info_gemswithads, TextRole::Heading);
+    popup.gemPopupRewardButton = kit::AdButton(body, LocalizationKey::info_earnthree, Icon::Gem, kit::LARGE_BUTTON);
+    popup.gemPopupRewardButton->Owner().SetName("gemPopupRewardButton");
+    popup.AdGemRewardBtnAnim = AddRewardAdNudge(*popup.gemPopupRewardButton);
+    popup.openGemPopupButton = openGemPopup;
+    return popup;
+}
 
 void BuildLevelPopups(const LevelParts& level, ::Button& openGemPopup)
 {

@@ -7,6 +7,10 @@ class Button;
 
 namespace Zelmor::Glinterra
 {
+class GemPopupPopupWindow;
+
+/// Also the menu's. `openGemPopup` is the wallet's button.
+GemPopupPopupWindow& BuildGemPopup(Object& parent, Button& openGemPopup);
 /// `openGemPopup` is the gem counter's button.
 void BuildLevelPopups(const LevelParts& level, Button& openGemPopup);
 } // namespace Zelmor::Glinterra

@@ -2,7 +2,9 @@
 
 #include "meta/menu/default_tabbed_button.h"
 #include "meta/menu/main.h"
+#include "meta/popups/gem_popup_window.h"
 #include "meta/rewards/spin_wheel.h"
+#include "scenes/game/popups.h"
 #include "scenes/kit/kit.h"
 #include "scenes/main/avatar_picker.h"
 #include "scenes/main/customization_panel.h"
@@ -60,5 +62,6 @@ void BuildMainScene(Object& root)
     BuildHowToScreen(menu);
     BuildTooFewSetsDialog(menu);
     BuildExitDialog(menu);
+    main.gemPopup = BuildGemPopup(screens, menu.tabs.gemButton);
 }
 } // namespace Zelmor::Glinterra

@@ -72,10 +72,9 @@ Button& AddSocialButton(Object& row, std::string name, Icon icon, std::string_vi
 void AddContacts(Object& body, SettingsController& settings)
 {
     Object& actions = kit::Row(body);
-    settings.supportButton =
-        kit::Button(actions, LocalizationKey::settings_support, Tone::Neutral, {.icon = Icon::Mail});
+    settings.supportButton = kit::Button(actions, LocalizationKey::settings_support, Tone::Neutral);
     settings.supportButton->Owner().SetName("supportButton");
-    settings.shareButton = kit::Button(actions, LocalizationKey::settings_share, Tone::Primary, {.icon = Icon::Share});
+    settings.shareButton = kit::Button(actions, LocalizationKey::settings_share, Tone::Primary);
     settings.shareButton->Owner().SetName("shareButton");
     settings.shareBonusIcon = AddBonus(*settings.shareButton);
 

@@ -3,6 +3,7 @@
 #include "engine/ui/toggle.h"
 #include "game/state/data.h"
 #include "meta/items/custom_item.h"
+#include "meta/popups/gem_popup_window.h"
 #include "support/app_test.h"
 
 #include <gmock/gmock.h>
@@ -84,6 +85,12 @@ TEST_F(Menu, TheBackKeyClosesTheForemostPanelFirst)
     EXPECT_TRUE(Main().settingsPanel->IsActive());
     playtest::PressBack();
     EXPECT_FALSE(Main().settingsPanel->IsActive());
+
+    Press("gemButton");
+    ASSERT_TRUE(Main().gemPopup->IsOpen());
+    playtest::PressBack();
+    EXPECT_FALSE(Main().gemPopup->IsOpen());
+    EXPECT_FALSE(Main().exitPanel->IsActive());
 
     Press("leaderboardButton");
     playtest::PressBack();
