@@ -2,6 +2,7 @@
 
 #include "engine/ui/toggle.h"
 #include "meta/items/custom_item.h"
+#include "online/duel/duel_avatar_selection_window.h"
 
 namespace Zelmor::Glinterra
 {
@@ -36,5 +37,7 @@ Routine SelectAvatarWindow::CloseAndHandBack()
 {
     co_await EndOfFrame();
     DefaultWindow::CloseWindow();
+    if (avatarSelectionWindow)
+        avatarSelectionWindow->OpenWindow(avatarSelectionWindow->IsStart());
 }
 } // namespace Zelmor::Glinterra

@@ -7,6 +7,8 @@ class Button;
 
 namespace Zelmor::Glinterra
 {
+class DuelAvatarSelectionWindow;
+
 class SelectAvatarWindow final : public DefaultWindow
 {
 public:
@@ -16,6 +18,7 @@ public:
     void CloseWindow() override;
 
     Widget<Button> backButton{"backButton"};
+    Handle<DuelAvatarSelectionWindow> avatarSelectionWindow;
 
 private:
     void OnStart() override;

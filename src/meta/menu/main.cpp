@@ -14,6 +14,7 @@
 #include "localisation/localization_key.h"
 #include "localisation/localization_manager.h"
 #include "meta/achievements/achievement_manager.h"
+#include "meta/items/avatar_manager.h"
 #include "meta/items/background_manager.h"
 #include "meta/items/custom_item.h"
 #include "meta/map/background_scroll.h"
@@ -22,6 +23,8 @@
 #include "meta/menu/tabbed_pane.h"
 #include "meta/popups/gem_popup_window.h"
 #include "meta/rewards/spin_wheel.h"
+#include "online/duel/duel_avatar_selection_window.h"
+#include "online/duel/duel_tutorial_manager.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
 #include "services/ads/my_ad_manager.h"
@@ -73,6 +76,7 @@ void Zelmor_Main::Init()
     OnLanguageChanged();
     hardLevelUI->SetActive(Data::IsHardLevel(level));
     LocalizationManager::GetLocalizationInfoAsset().LanguageChangeListeners.Add(*this);
+    IntroduceDuels(level);
 
     if (level >= duelStartLevel)
     {
@@ -82,6 +86,8 @@ void Zelmor_Main::Init()
     }
     if (SoundManager)
         SoundManager->SetActive(true);
+    if (!AvatarManager::Instance()->GetSelectedAvatar() || Data::GetNickName().empty())
+        avatarSelectionWindow->OpenWindow(true);
 
     InitSettings();
     SetBackground();
@@ -93,6 +99,24 @@ void Zelmor_Main::Init()
     {
         SetLeaderboardTitleVisible(false);
         SetHowToButtonVisible(false);
+    }
+}
+
+void Zelmor_Main::IntroduceDuels(int level)
+{
+    constexpr auto SHOWN_KEY = "duel_tutorial";
+
+    if (!Data::IsDuelFirstTime() || level < duelStartLevel)
+        return;
+    if (FirebaseController::Instance()->rc_force_duel())
+    {
+        if (level == duelStartLevel)
+            tutorialManager->StartTutorial();
+    }
+    else if (!Data::IsExist(SHOWN_KEY))
+    {
+        Data::Save(SHOWN_KEY, 1);
+        duelUnlockedWindow->SetEnabled(true);
     }
 }
 

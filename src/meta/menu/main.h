@@ -13,6 +13,8 @@ class Slider;
 namespace Zelmor::Glinterra
 {
 class BackgroundScroll;
+class DuelAvatarSelectionWindow;
+class DuelTutorialManager;
 class HowToPanel;
 class GemPopupPopupWindow;
 class SpinWheel;
@@ -91,8 +93,12 @@ public:
     Handle<Object> SoundManager;
 
     // Duels.
+    Handle<DuelTutorialManager> tutorialManager;
     Widget<Button> duelButton{"duelButton"};
     Widget<Label> duelLevelText{"duelLevelText"};
+    /// The canvas of the popup that says that duels are open.
+    Handle<Canvas> duelUnlockedWindow;
+    Handle<DuelAvatarSelectionWindow> avatarSelectionWindow;
 
     // Duel tickets.
     Widget<Label> duelRemainingText{"duelRemainingText"};
@@ -113,6 +119,7 @@ private:
     void LoadMain();
     void Init();
     void LoadLevelScene();
+    void IntroduceDuels(int level);
     Routine ShowCustomizationPanel();
 
     void ShowTickets(int count);

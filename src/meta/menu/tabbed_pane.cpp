@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "meta/menu/game_state_controller.h"
 #include "meta/menu/tabbed_pane_button.h"
+#include "online/duel/duel_tutorial_manager.h"
 
 namespace Zelmor::Glinterra
 {
@@ -28,6 +29,9 @@ void TabbedPane::AddButton(ITabbedPaneButton& button)
 void TabbedPane::ButtonSelected(ITabbedPaneButton& button)
 {
     if (currentSelectedButton == &button)
+        return;
+    // The menu still opens on its first tab.
+    if (currentSelectedButton && tutorialManager && tutorialManager->IsTutorialActive() && button.ID() != duelButtonID)
         return;
 
     if (currentSelectedButton)

@@ -10,6 +10,7 @@ class Image;
 
 namespace Zelmor::Glinterra
 {
+class DuelTutorialManager;
 class ITabbedPaneButton;
 
 class TabbedPane final : public Component
@@ -33,6 +34,8 @@ public:
     Handle<Canvas> tabbedPaneCanvas;
     Handle<Image> selectedBGImage;
     Handle<Image> background;
+    /// While its guided walk runs, only the duel tab can be chosen.
+    Handle<DuelTutorialManager> tutorialManager;
     int duelButtonID = 3;
     int leaderboardButtonID = 1;
 

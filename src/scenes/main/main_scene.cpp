@@ -8,6 +8,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/main/avatar_picker.h"
 #include "scenes/main/customization_panel.h"
+#include "scenes/main/duel_screen.h"
 #include "scenes/main/home_screen.h"
 #include "scenes/main/how_to_screen.h"
 #include "scenes/main/leaderboard_screen.h"
@@ -50,6 +51,8 @@ void BuildMainScene(Object& root)
     BuildRankingTab(menu);
 
     // The duel tab.
+    BuildDuelScreen(menu);
+    BuildDuelIntroductions(menu);
 
     // Prizes.
     SpinWheel& spinWheel = BuildSpinWheel(screens, BuildUnlockItemWindow(screens));
