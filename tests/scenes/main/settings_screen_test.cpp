@@ -4,7 +4,7 @@ using SettingsScreen = AppTest;
 
 TEST_F(SettingsScreen, NamesTheLanguageAndSwitchesTheMenuToAPickedOne)
 {
-    Start({.scene = "Main"});
+    Start({.scene = "Main", .preferences = {{"NickName", "Ana"}, {"SelectedAvatar", 3}}});
     Press("settingsButton");
     Press("ENGLISH");
     Press("日本語");
