@@ -25,7 +25,13 @@ class MenuWheel : public AppTest
 protected:
     SpinWheel& OpenWheel(std::uint64_t seed)
     {
-        Start({.scene = "Main", .preferences = {{"CurrentLevel;", 20}, {"RemainingDuelCount", 2}}, .seed = seed});
+        Start({.scene = "Main",
+               .preferences = {{"CurrentLevel;", 20},
+                               {"RemainingDuelCount", 2},
+                               {"NickName", "Ana"},
+                               {"SelectedAvatar", 3},
+                               {"duel_tutorial", 1}},
+               .seed = seed});
         playtest::Wait(2);
         SpinWheel& wheel = *Zelmor_Main::Instance()->spinWheel;
         Press("spinButton");
