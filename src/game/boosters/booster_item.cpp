@@ -96,6 +96,9 @@ void Zelmor_BoosterItem::Init()
 bool Zelmor_BoosterItem::IsFirstTime()
 {
     m_firstTime = false;
+    // A duel hides the boosters, so their introduction waits for a level.
+    if (Data::IsDuel())
+        return false;
     const char* key = FirstTimeKey(boosterType);
     if (Data::LoadInt(key, 1) == 1)
     {

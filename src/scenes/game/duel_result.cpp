@@ -14,6 +14,9 @@ constexpr float PORTRAIT_SIZE = 200;
 constexpr Vec2 SIDE_SIZE{280, 360};
 /// The sides start outside the card and bounce in to their places.
 constexpr float ENTRY_OFFSET = 520;
+constexpr float PORTRAIT_HEIGHT = 70;
+/// Where a side's ribbon comes to rest, under the portrait.
+constexpr float RIBBON_REST = -100;
 
 struct Side
 {
@@ -29,17 +32,18 @@ struct Side
 Side BuildSide(Object& layout, Vec2 start, Tone tone)
 {
     Object& side = kit::Box(layout, SIDE_SIZE).SetPosition(start);
-    Object& frame = kit::Box(side, {PORTRAIT_SIZE * 1.3f, PORTRAIT_SIZE * 1.3f}).SetPosition({0, 60});
-    kit::Glow(frame, PORTRAIT_SIZE * 1.3f, kit::PaletteOf(tone).top);
-    Image& avatar = kit::Portrait(side, PORTRAIT_SIZE, tone);
-    avatar.Owner().Parent()->SetPosition({0, 60});
-
-    Object& ribbon = kit::Box(side, {SIDE_SIZE.x, 90}).SetPosition({0, -40 + 170});
+    // Behind the portrait, out of which it drops.
+    Object& ribbon = kit::Box(side, {SIDE_SIZE.x, 90}).SetPosition({0, RIBBON_REST + 170});
     kit::PaintChip(ribbon, tone);
     Object& details = kit::Column(ribbon, 0).SetWidth(SIDE_SIZE.x - 30);
     auto [pill, icon, value] = kit::Counter(details, Icon::Star, 170, Tone::Cream);
     (void)pill;
     (void)icon;
+
+    Object& frame = kit::Box(side, {PORTRAIT_SIZE * 1.3f, PORTRAIT_SIZE * 1.3f}).SetPosition({0, PORTRAIT_HEIGHT});
+    kit::Glow(frame, PORTRAIT_SIZE * 1.3f, kit::PaletteOf(tone).top);
+    Image& avatar = kit::Portrait(side, PORTRAIT_SIZE, tone);
+    avatar.Owner().Parent()->SetPosition({0, PORTRAIT_HEIGHT});
     return {side, avatar, value, ribbon, frame, details};
 }
 
@@ -51,7 +55,7 @@ void BuildWinOrLoss(Object& layout, DuelLevelEndWindow& window)
     Object& canvasObject = window.winLooseCanvas->Owner();
 
     const Side winner = BuildSide(canvasObject, {-ENTRY_OFFSET, -230}, Tone::Reward);
-    kit::Art(winner.object, Icon::Crown, 90).Owner().SetPosition({0, 200});
+    kit::Art(winner.object, Icon::Crown, 90).Owner().SetPosition({0, PORTRAIT_HEIGHT + 135});
     window.winnerNameText = kit::CutToFit(kit::Text(winner.details, "", TextRole::Outlined));
     const Side loser = BuildSide(canvasObject, {ENTRY_OFFSET, -230}, Tone::Neutral);
 

@@ -1,0 +1,147 @@
+#include "engine/ui/slider.h"
+#include "game/boosters/booster.h"
+#include "online/duel/duel_mode_manager.h"
+#include "online/duel/duel_top_panel.h"
+#include "support/level_test.h"
+
+#include <algorithm>
+
+namespace Zelmor::Glinterra
+{
+namespace
+{
+/// A duel at a level with duels, against an opponent as quick as `slowRate` makes it, once the search is over.
+class Duel : public LevelTest
+{
+protected:
+    void StartDuel(float slowRate = 1.5f, int firstTime = 0)
+    {
+        StartLevel(20, {.preferences = {{"Duel", 1},
+                                        {"DuelFirstTime", firstTime},
+                                        {"SlowRate", slowRate},
+                                        {"NickName", "Ana"},
+                                        {"SelectedAvatar", 3}}});
+        ASSERT_TRUE(WaitUntil([] { return Data::UiManager->IsOpen(WindowType::DuelTop); }, 7));
+    }
+
+    static DuelModeManager& Manager() { return *DuelModeManager::Instance(); }
+    static int Count(const char* key) { return Stored().GetInt(key); }
+};
+} // namespace
+
+TEST_F(Duel, TheOpponentClearsABoardAloneAndWinsOnce)
+{
+    StartDuel(0.05f);
+    EXPECT_EQ(Count("RemainingDuelCount"), 4);
+    ASSERT_TRUE(WaitUntil([] { return Data::UiManager->IsOpen(WindowType::DuelLevelEnd); }, 120));
+
+    EXPECT_EQ(Manager().MatchResult(), DuelMatchResult::OpponentWin);
+    EXPECT_EQ(Manager().UserScore(), 0);
+    EXPECT_GT(Manager().OpponentScore(), 60);
+    EXPECT_EQ(std::tuple(Count("DuelMatchCount"), Count("DuelLoseCount"), Count("DuelWinCount")), std::tuple(1, 1, 0));
+    EXPECT_EQ(Count("MATCH_1"), 0);
+    EXPECT_TRUE(Shows("You lost"));
+
+    // A later report of the empty board, however it comes, counts nothing again.
+    Manager().CheckIfLevelCleared(false);
+    Manager().CheckIfLevelCleared(true);
+    EXPECT_EQ(Count("DuelMatchCount"), 1);
+}
+
+TEST_F(Duel, TheOpponentLeavesThePlayersPairAlone)
+{
+    StartDuel(1000);
+    ASSERT_TRUE(playtest::PlayMove());
+    std::vector<Zelmor_Tile*> players;
+    for (const auto& tile : Board().GridTiles())
+    {
+        if (tile->IsMatched())
+            players.push_back(tile.Get());
+    }
+    ASSERT_EQ(players.size(), 2U);
+
+    // Within the half second before the player's pair goes, the opponent takes every other pair it can.
+    int taken = 0;
+    while (const auto pair = Board().FindValidMatch())
+    {
+        EXPECT_EQ(std::ranges::count_if(players,
+                                        [&](Zelmor_Tile* tile) { return tile == pair->first || tile == pair->second; }),
+                  0);
+        Board().PlayValidMatch();
+        ++taken;
+    }
+    EXPECT_GT(taken, 0);
+    EXPECT_GT(Manager().duelTopPanel->RightScore(), 0);
+    EXPECT_FALSE(Manager().IsOver());
+}
+
+TEST_F(Duel, TheOpponentWaitsForAShuffleToEnd)
+{
+    StartDuel(0.01f);
+    Zelmor_Booster::Instance()->Shuffle();
+    const int tiles = playtest::TilesLeft();
+    ASSERT_TRUE(Board().Shuffling);
+    while (Board().Shuffling)
+    {
+        EXPECT_EQ(playtest::TilesLeft(), tiles);
+        RunFrames(1);
+    }
+    EXPECT_TRUE(WaitUntil([tiles] { return playtest::TilesLeft() < tiles; }, 1));
+}
+
+TEST_F(Duel, TheFirstDuelExplainsItselfBeforeTheOpponentMoves)
+{
+    StartDuel(0.01f, 1);
+    const int tiles = playtest::TilesLeft();
+    for (int page = 0; page < 4; ++page)
+    {
+        EXPECT_FALSE(Board().AcceptsTaps());
+        playtest::Wait(1);
+        EXPECT_EQ(playtest::TilesLeft(), tiles);
+        Press("instructionNextButton");
+    }
+    EXPECT_EQ(Count("DuelFirstTime"), 0);
+    EXPECT_TRUE(Board().AcceptsTaps());
+    EXPECT_TRUE(WaitUntil([tiles] { return playtest::TilesLeft() < tiles; }, 1));
+}
+
+TEST_F(Duel, TheBarDecidesAndStopsAtItsEnds)
+{
+    StartDuel(1000);
+    DuelTopPanel& panel = *Manager().duelTopPanel;
+    const auto score = [&panel](int left, int right) {
+        Board().SetLatestPathLength(left);
+        panel.LeftScored();
+        Board().SetLatestPathLength(right);
+        panel.RightScored();
+    };
+
+    // The player leads by more than the bar holds; the opponent's comeback then turns it, the totals aside.
+    score(200, 0);
+    EXPECT_EQ(panel.progressBar->Value(), 250);
+    EXPECT_EQ(panel.leftFiller->Value(), 125);
+    score(0, 130);
+    EXPECT_EQ(panel.progressBar->Value(), 120);
+    EXPECT_EQ(panel.rightFiller->Value(), 5);
+    EXPECT_EQ(std::pair(panel.LeftScore(), panel.RightScore()), std::pair(200, 130));
+    EXPECT_EQ(panel.GetResult(), DuelMatchResult::OpponentWin);
+
+    score(5, 0);
+    EXPECT_EQ(panel.GetResult(), DuelMatchResult::Draw);
+    EXPECT_EQ(std::tuple(Count("DuelMatchCount"), Count("DuelLoseCount"), Count("DuelWinCount")), std::tuple(2, 1, 0));
+    EXPECT_EQ(Count("MATCH_2"), 0);
+}
+
+TEST_F(Duel, AnEvenBarIsADrawThatPaysOneGem)
+{
+    StartDuel(1000);
+    Manager().CheckIfLevelCleared(true);
+    ASSERT_TRUE(WaitUntil([] { return Data::UiManager->IsOpen(WindowType::DuelLevelEnd); }, 3));
+    EXPECT_EQ(Manager().MatchResult(), DuelMatchResult::Draw);
+    EXPECT_TRUE(Shows("Draw!"));
+    EXPECT_TRUE(Shows("Gems +1"));
+    EXPECT_EQ(std::tuple(Count("DuelMatchCount"), Count("DuelLoseCount"), Count("DuelWinCount")), std::tuple(1, 0, 0));
+    playtest::Wait(4);
+    EXPECT_TRUE(Overflows().empty());
+}
+} // namespace Zelmor::Glinterra
