@@ -17,8 +17,12 @@ void AppTest::Start(const Launch& launch)
     Quit();
     const std::string settingsFile = dataFolder / "settings.json";
     std::ofstream(settingsFile) << launch.settings;
-    const auto prepare = [&launch] {
-        for (const auto& [key, value] : launch.preferences)
+    // The menu asks a player without them for both before anything else.
+    platform::MemoryPreferences::Entries preferences = launch.preferences;
+    preferences.emplace("NickName", "Ana");
+    preferences.emplace("SelectedAvatar", 3);
+    const auto prepare = [&preferences] {
+        for (const auto& [key, value] : preferences)
             Stored().Set(key, value);
     };
     driver = std::make_unique<playtest::Driver>(Zelmor::Glinterra::AppOptions{.dataFolder = dataFolder.Path(),

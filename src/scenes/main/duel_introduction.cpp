@@ -15,8 +15,9 @@ constexpr float HAND_SIZE = 130;
 /// Points down at the duel tab, from above it. It lies on the tab, so that it follows the bar's layout.
 Object& HandOverDuelTab(Object& parent)
 {
-    Object& hand = kit::Art(parent, Icon::Hand, HAND_SIZE).Owner().SetPivot(kit::HAND_TIP);
-    hand.Pin(Anchor::TOP, {0, -20}).SetPivot(kit::HAND_TIP);
+    // Turned over, the finger points down.
+    Object& hand = kit::Art(parent, Icon::Hand, HAND_SIZE).Owner();
+    hand.Pin(Anchor::TOP, {0, 6}).SetPivot(kit::HAND_TIP).SetRotation(180);
     kit::Bob(hand, 16);
     return hand;
 }
@@ -52,9 +53,9 @@ void BuildGuidedWalk(const MenuParts& menu, DuelTutorialManager& tutorial)
     Object& point = menu.tabs.duel.Owner().AddChild("DuelWalkPoint").Stretch();
     point.SetActive(false);
     auto [bubble, body, tail] = kit::Bubble(point, 420, kit::Tail::Down);
-    bubble.Pin(Anchor::TOP, {-150, 150}).SetPivot(Anchor::BOTTOM);
+    bubble.Pin(Anchor::TOP, {-150, 260}).SetPivot(Anchor::BOTTOM);
     tail.SetPosition({150, tail.Position().y});
-    kit::Text(body, LocalizationKey::duel_infotrophy, TextRole::Heading);
+    kit::Text(body, LocalizationKey::duel_taphere, TextRole::Heading);
     HandOverDuelTab(point);
 
     tutorial.tutorialObjects = {welcome, point};
