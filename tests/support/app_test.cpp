@@ -19,8 +19,11 @@ void AppTest::Start(const Launch& launch)
     std::ofstream(settingsFile) << launch.settings;
     // The menu asks a player without them for both before anything else.
     platform::MemoryPreferences::Entries preferences = launch.preferences;
-    preferences.emplace("NickName", "Ana");
-    preferences.emplace("SelectedAvatar", 3);
+    if (launch.scene == "Main")
+    {
+        preferences.emplace("NickName", "Ana");
+        preferences.emplace("SelectedAvatar", 3);
+    }
     const auto prepare = [&preferences] {
         for (const auto& [key, value] : preferences)
             Stored().Set(key, value);

@@ -23,8 +23,8 @@ protected:
     struct Launch
     {
         std::string scene = "Splash";
-        /// Stored before the game starts. The level goes under "CurrentLevel;". Unless they are given, the player is
-        /// "Ana" with avatar 3; an empty nickname or avatar -1 makes a new player.
+        /// Stored before the game starts. The level goes under "CurrentLevel;". Unless they are given, a player who
+        /// starts in the menu is "Ana" with avatar 3; an empty nickname or avatar -1 makes a new player.
         platform::MemoryPreferences::Entries preferences;
         std::string settings = "{}";
         std::string locale = "en_US";

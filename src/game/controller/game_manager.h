@@ -14,6 +14,7 @@ namespace Zelmor::Glinterra
 {
 class GiftPanel;
 class UnlockItemWindow;
+class DuelLevelEndWindow;
 class Zelmor_Star;
 
 class Zelmor_GameManager final : public SingletonBehaviour<Zelmor_GameManager>
@@ -129,6 +130,7 @@ public:
     /// The star meters, which bounce when they fill.
     Handle<Object> starProgressBar;
     Handle<Object> duelProgressBar;
+    Handle<DuelLevelEndWindow> duelEndWindow;
     /// Runs OnUnlockItemDone when the player has taken or skipped the item.
     Handle<UnlockItemWindow> unlockItemWindow;
 

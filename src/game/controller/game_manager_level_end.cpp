@@ -13,6 +13,8 @@
 #include "game/state/data.h"
 #include "meta/achievements/achievement_manager.h"
 #include "meta/rewards/unlock_item_window.h"
+#include "online/duel/duel_level_end_window.h"
+#include "online/duel/duel_mode_manager.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
 #include "services/ads/ad_manager.h"
@@ -29,6 +31,8 @@ using namespace Data::ConstStrings;
 namespace
 {
 constexpr int LEVEL_GEMS = 1;
+/// On top of LEVEL_GEMS.
+constexpr int DUEL_WIN_GEMS = 2;
 constexpr float AD_BUTTON_DELAY = 0.5f;
 constexpr float WINDOW_DELAY = 1;
 constexpr float CONFETTI_DELAY = 3.3f;
@@ -123,6 +127,8 @@ Routine Zelmor_GameManager::LevelClearedSequence()
     EndPlay();
 
     m_currentGem += LEVEL_GEMS;
+    if (Data::IsDuel() && DuelModeManager::Instance()->MatchResult() == DuelMatchResult::UserWin)
+        m_currentGem += DUEL_WIN_GEMS;
     // Gems of an earlier reward may still be waiting to fly in.
     Data::SetCurrentCollectedGem(AddedSafely(Data::CurrentCollectedGem(), m_currentGem));
     int level = Data::CurrentLevel();
@@ -293,6 +299,8 @@ void Zelmor_GameManager::CollectStar(int stars) const
 {
     if (!Data::IsDuel())
         Data::UiManager->winningLoosingPanel.CollecStar(stars);
+    else if (duelEndWindow)
+        duelEndWindow->CollecStar(stars);
 }
 
 void Zelmor_GameManager::StartGemMultiplier()
@@ -384,6 +392,8 @@ void Zelmor_GameManager::GetMoreGem()
         const int before = m_currentGem;
         m_currentGem *= 2;
         Data::SetCurrentCollectedGem(AddedSafely(Data::CurrentCollectedGem(), m_currentGem - before));
+        if (duelEndWindow)
+            duelEndWindow->CollectGem(m_currentGem);
         return;
     }
     // The gem paid at the clear is pending already.

@@ -24,7 +24,6 @@ constexpr float FALLBACK_DELAY = 6;
 /// Every fifth duel the opponent is this much quicker.
 constexpr float FAST_DUEL_FACTOR = 0.66f;
 constexpr int FAST_DUEL_EVERY = 5;
-constexpr float RESULT_DELAY = 1.5f;
 
 void LogRemainingTiles(int count)
 {
@@ -140,14 +139,7 @@ void DuelModeManager::CheckIfLevelCleared(bool force)
     opponentScore = duelTopPanel->RightScore();
     Log::Info("{}", NameOf(matchResult));
     StopAIRoutine();
-    StartRoutine(ShowResult());
-}
-
-Routine DuelModeManager::ShowResult()
-{
-    Data::GameManager->EndPlay();
-    co_await Seconds(RESULT_DELAY);
-    Data::UiManager->OpenWindow(WindowType::DuelLevelEnd);
+    Data::GameManager->LevelCleared();
 }
 
 void DuelModeManager::UpdateMatchResult(bool isWin)

@@ -59,7 +59,6 @@ public:
 private:
     void OnStart() override { UpdateUI(); }
     Routine OpponentRoutine();
-    Routine ShowResult();
     static int TilesLeft();
 
     Random randomGenerator = Random::Shared().Fork();

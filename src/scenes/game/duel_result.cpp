@@ -1,3 +1,4 @@
+#include "engine/motion/animator.h"
 #include "engine/ui/canvas.h"
 #include "game/controller/game_manager.h"
 #include "game/hud/ui_manager.h"
@@ -98,7 +99,32 @@ void BuildDraw(Object& parent, DuelLevelEndWindow& window)
     window.drawLoserFrameCanvasGroup = opponent.frame;
 }
 
-void BuildRewards(Object& body, DuelLevelEndWindow& window)
+/// Hidden until the meter has counted; its animator brings it in.
+Animator& BringIn(Button& button)
+{
+    button.Owner().SetActive(false);
+    return button.Owner().Add<Animator>().AddClip("Next",
+                                                  {.tracks = {{Channel::Scale, {{0, 0}, {0.35f, 1, Ease::OutBack}}}}});
+}
+
+void BuildButtons(Object& column, Zelmor_GameManager& controller)
+{
+    // The room is kept from the start, so that the card stays where it is when the buttons come.
+    Object& buttons = kit::Row(kit::Box(column, {kit::CONTENT_WIDTH, kit::LARGE_BUTTON.y}), 28);
+    Button& home = kit::IconButton(buttons, Icon::Home, Tone::Neutral);
+    home.Owner().SetName("duelHomeButton");
+    home.clicked.Subscribe(controller, &Zelmor_GameManager::OnYesToMainLevelEnd);
+    controller.duelHomeButton = home;
+    controller.duelHomeBtnAnim = BringIn(home);
+
+    Button& next = kit::Button(buttons, LocalizationKey::duel_next, Tone::Primary, {.size = kit::LARGE_BUTTON});
+    next.Owner().SetName("duelNextButton");
+    next.clicked.Subscribe(controller, [&controller] { controller.NextLevel(Data::ConstStrings::GAME_SCENE); });
+    controller.duelNextButton = next;
+    controller.duelNextBtnAnim = BringIn(next);
+}
+
+void BuildRewards(Object& body, DuelLevelEndWindow& window, Zelmor_GameManager& controller)
 {
     Object& meter = kit::Row(body, 8);
     kit::Art(meter, Icon::Star, 64);
@@ -107,6 +133,7 @@ void BuildRewards(Object& body, DuelLevelEndWindow& window)
     window.starProgress = bar.SetRange(0, 5000);
     window.collectedStarText = kit::Text(bar.Owner(), "", TextRole::Small);
     kit::Art(meter, Icon::Gift, 72);
+    controller.duelProgressBar = meter;
 
     TextStyle prize = kit::StyleOf(TextRole::Prize);
     window.duelGemText = kit::Text(body, "", prize);
@@ -127,14 +154,9 @@ void BuildDuelResult(Object& windows, Zelmor_GameManager& controller)
     Object& layout = kit::Box(card, {620, 420});
     BuildWinOrLoss(layout, window);
     BuildDraw(layout, window);
-    BuildRewards(card, window);
+    BuildRewards(card, window, controller);
+    controller.duelEndWindow = window;
 
-    Object& buttons = kit::Row(column);
-    Button& home = kit::IconButton(buttons, Icon::Home, Tone::Neutral);
-    home.Owner().SetName("duelHomeButton");
-    home.clicked.Subscribe(controller, &Zelmor_GameManager::OnYesToMainLevelEnd);
-    Button& next = kit::Button(buttons, LocalizationKey::duel_next, Tone::Primary, {.size = kit::MEDIUM_BUTTON});
-    next.Owner().SetName("duelNextButton");
-    next.clicked.Subscribe(controller, [&controller] { controller.Goto(Data::ConstStrings::GAME_SCENE); });
+    BuildButtons(column, controller);
 }
 } // namespace Zelmor::Glinterra

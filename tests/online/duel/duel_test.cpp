@@ -14,17 +14,30 @@ namespace
 class Duel : public LevelTest
 {
 protected:
-    void StartDuel(float slowRate = 1.5f, int firstTime = 0)
+    void StartDuel(float slowRate = 1.5f, int firstTime = 0, int tickets = 5)
     {
         StartLevel(20, {.preferences = {{"Duel", 1},
                                         {"DuelFirstTime", firstTime},
                                         {"SlowRate", slowRate},
+                                        {"RemainingDuelCount", tickets},
                                         {"NickName", "Ana"},
                                         {"SelectedAvatar", 3}}});
         ASSERT_TRUE(WaitUntil([] { return Data::UiManager->IsOpen(WindowType::DuelTop); }, 7));
     }
 
     static DuelModeManager& Manager() { return *DuelModeManager::Instance(); }
+
+    /// Closes the interstitial that a cleared board brings, and waits for the result.
+    static bool ResultOpens(float limitSeconds)
+    {
+        return WaitUntil(
+            [] {
+                if (CanPress("adCloseButton"))
+                    Press("adCloseButton");
+                return Data::UiManager->IsOpen(WindowType::DuelLevelEnd);
+            },
+            limitSeconds);
+    }
     static int Count(const char* key) { return Stored().GetInt(key); }
 };
 } // namespace
@@ -33,7 +46,7 @@ TEST_F(Duel, TheOpponentClearsABoardAloneAndWinsOnce)
 {
     StartDuel(0.05f);
     EXPECT_EQ(Count("RemainingDuelCount"), 4);
-    ASSERT_TRUE(WaitUntil([] { return Data::UiManager->IsOpen(WindowType::DuelLevelEnd); }, 120));
+    ASSERT_TRUE(ResultOpens(120));
 
     EXPECT_EQ(Manager().MatchResult(), DuelMatchResult::OpponentWin);
     EXPECT_EQ(Manager().UserScore(), 0);
@@ -136,12 +149,39 @@ TEST_F(Duel, AnEvenBarIsADrawThatPaysOneGem)
 {
     StartDuel(1000);
     Manager().CheckIfLevelCleared(true);
-    ASSERT_TRUE(WaitUntil([] { return Data::UiManager->IsOpen(WindowType::DuelLevelEnd); }, 3));
+    ASSERT_TRUE(ResultOpens(10));
     EXPECT_EQ(Manager().MatchResult(), DuelMatchResult::Draw);
     EXPECT_TRUE(Shows("Draw!"));
     EXPECT_TRUE(Shows("Gems +1"));
     EXPECT_EQ(std::tuple(Count("DuelMatchCount"), Count("DuelLoseCount"), Count("DuelWinCount")), std::tuple(1, 0, 0));
     playtest::Wait(4);
     EXPECT_TRUE(Overflows().empty());
+}
+
+TEST_F(Duel, AWinPaysThreeGemsAndLeadsToTheNextDuelWhileTicketsLast)
+{
+    // With the last ticket spent, the way on is the menu's duel tab.
+    for (const auto& [tickets, scene] : {std::pair(2, "Game"), std::pair(1, "Main")})
+    {
+        StartDuel(1000, 0, tickets);
+        const int wins = Count("DuelWinCount");
+        const int gems = Data::CollectedGem() + Data::CurrentCollectedGem();
+        Board().SetLatestPathLength(4);
+        Manager().UserMatched();
+        Manager().CheckIfLevelCleared(true);
+        ASSERT_TRUE(ResultOpens(10));
+        EXPECT_EQ(Manager().MatchResult(), DuelMatchResult::UserWin);
+        EXPECT_EQ(Data::CollectedGem() + Data::CurrentCollectedGem(), gems + 3);
+        EXPECT_TRUE(Shows("You won!"));
+        EXPECT_TRUE(Shows("Gems +3"));
+        EXPECT_EQ(Count("DuelWinCount"), wins + 1);
+
+        Press("duelNextButton");
+        ASSERT_TRUE(WaitUntil([scene] { return Scenes::ActiveName() == scene; }, 5)) << tickets;
+        EXPECT_EQ(Count("RemainingDuelCount"), tickets - 1);
+        // In the wallet once they have flown there, at the next level's start.
+        EXPECT_EQ(Data::CollectedGem() + Data::CurrentCollectedGem(), gems + 3);
+    }
+    EXPECT_TRUE(WaitUntil([] { return Shows("0/5"); }, 3));
 }
 } // namespace Zelmor::Glinterra
