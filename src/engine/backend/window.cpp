@@ -50,12 +50,6 @@ Vec2 SizeThatFitsTheDesktop()
 Window::Window(const Options& options)
 {
     StartVideo(options.kind);
-#if defined(__SANITIZE_ADDRESS__)
-    // Under the leak check the GL driver stays loaded: what it keeps for the life of the process would read as lost
-    // once it was unloaded.
-    static const bool driverKept = SDL_GL_LoadLibrary(nullptr) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    (void)driverKept;
-#endif
     const bool onScreen = options.kind == Kind::OnScreen;
     const Vec2 size = options.size ? *options.size : SizeThatFitsTheDesktop();
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
