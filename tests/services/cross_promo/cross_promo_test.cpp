@@ -192,27 +192,44 @@ TEST_F(CrossPromoThreads, HostileListsWriteNothingOutsideTheClipFolder)
 {
     const std::string outside = dataFolder / "outside";
     fs::create_directories(outside);
+    std::ofstream(outside + "/secret.ts") << "private";
     const std::string escape = fs::relative(outside + "/x", dataFolder / "cross_promo").string();
+    // A clip that is a playlist, naming an address and a file of the player's.
+    const LoopbackListener elsewhere(200, "leaked");
+    const std::string playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n" + elsewhere.Url("/leak.ts") +
+                                 "\n#EXTINF:1,\nfile://" + outside + "/secret.ts\n#EXT-X-ENDLIST\n";
     Serve({{"/cross/android/games_EN.txt", "2000000000\nUp\nup.id\n" + escape + "\nRoot\nroot.id\n" + outside +
-                                               "/y\nHidden\nh.id\n.hidden\n"
-                                               "Slash\ns.id\nsub/z.mp4\nGood\ngood.id\ngood.mp4\n"},
-           {"/cross/video/good.mp4", "not a video at all"}});
+                                               "/y\nHidden\nh.id\n.hidden\nSlash\ns.id\nsub/z.mp4\n"
+                                               "Good\ngood.id\ngood.mp4\nListed\nlisted.id\nlisted.m3u8\n"},
+           {"/cross/video/good.mp4", "not a video at all"},
+           {"/cross/video/listed.m3u8", playlist}});
     CrossPromoController& controller = Start(FromServer());
 
     ASSERT_TRUE(controller.Names());
-    EXPECT_THAT(*controller.Names(), ElementsAre("Good"));
-    EXPECT_THAT(RequestedPaths(), ElementsAre("/cross/android/games_EN.txt", "/cross/video/good.mp4"));
-    EXPECT_THAT(FilesUnder(dataFolder.Path()), ElementsAre("cross_promo/good.mp4"));
+    EXPECT_THAT(*controller.Names(), ElementsAre("Good", "Listed"));
+    EXPECT_THAT(FilesUnder(dataFolder.Path()),
+                ElementsAre("cross_promo/good.mp4", "cross_promo/listed.m3u8", "outside/secret.ts"));
     EXPECT_EQ(log.Count("is not a plain file name"), 4);
 
-    // The damaged clip leaves the banner with its name and no picture.
-    auto& banner = BuildCrossPromoBanner(Root(), 580).Get<CrossPromoScript>();
-    RunFramesUntil([&] { return !banner.videoPlayer->Problem().empty(); });
-    RunFrames(10);
-    EXPECT_TRUE(banner.frame->IsActive());
-    EXPECT_EQ(banner.nameText->Text(), "Good");
-    EXPECT_FALSE(banner.videoPlayer->IsPrepared());
-    EXPECT_TRUE(log.Has("can't play"));
+    // Neither clip plays: the banner keeps its name and shows no picture.
+    Object& slot = BuildCrossPromoBanner(Root(), 580);
+    auto& banner = slot.Get<CrossPromoScript>();
+    for (const char* name : {"Listed", "Good"})
+    {
+        SCOPED_TRACE(name);
+        slot.SetActive(true);
+        RunFramesUntil([&] { return !banner.videoPlayer->Problem().empty(); });
+        RunFrames(10);
+        EXPECT_TRUE(banner.frame->IsActive());
+        EXPECT_EQ(banner.nameText->Text(), name);
+        EXPECT_FALSE(banner.videoPlayer->IsPrepared());
+        slot.SetActive(false);
+        RunFrames(1);
+    }
+    EXPECT_EQ(log.Count("can't play"), 2);
+    EXPECT_THAT(RequestedPaths(),
+                ElementsAre("/cross/android/games_EN.txt", "/cross/video/good.mp4", "/cross/video/listed.m3u8"));
+    EXPECT_THAT(elsewhere.Requests(), IsEmpty());
 }
 
 TEST_F(CrossPromoThreads, TheBannerTakesTheGamesInTurnAndPlaysTheirClipsOnALoop)
