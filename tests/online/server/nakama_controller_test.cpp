@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 using namespace Zelmor::Glinterra;
 using platform::HttpReply;
 using platform::HttpRequest;
@@ -75,12 +77,17 @@ protected:
         RunFrames(1);
     }
 
-    /// The wall clock stands still meanwhile, so that a slow machine doesn't let tokens expire.
+    /// The wall clock stands still meanwhile, so that a slow machine doesn't let tokens expire. Notes the longest
+    /// frame, which no answer, or lack of one, is to hold up.
     bool Until(const std::function<bool()>& condition)
     {
         const double now = WallClock::Now();
+        auto frameStart = std::chrono::steady_clock::now();
         return RunFramesUntil([&] {
             wallClockStart -= WallClock::Now() - now;
+            const auto frameEnd = std::chrono::steady_clock::now();
+            longestFrame = std::max(longestFrame, std::chrono::duration<double>(frameEnd - frameStart).count());
+            frameStart = frameEnd;
             return condition();
         });
     }
@@ -164,10 +171,14 @@ protected:
     std::atomic<int> faults = 0;
     std::atomic<int> pongs = 0;
     std::atomic<int> closedSockets = 0;
+    /// Seconds.
+    double longestFrame = 0;
     WatchedHttp& http = platform::Install<platform::Http, WatchedHttp>();
     Handle<NakamaController> controller;
     LoopbackListener listener{[this](Exchange& exchange) { Serve(exchange); }};
 };
+
+constexpr float LONG_STALL_SECONDS = 0.8f;
 
 struct Fault
 {
@@ -181,6 +192,8 @@ const Fault FAULTS[] = {
     {"Unauthorized", [](Exchange& exchange) { exchange.Answer(401, R"({"code":16})"); }},
     {"ServerError", [](Exchange& exchange) { exchange.Answer(500, R"({"code":13})"); }},
     {"Stall", [](Exchange& exchange) { exchange.Stall(0.05f); }},
+    // Longer than a frame may take, shorter than the client waits for an answer.
+    {"LongStall", [](Exchange& exchange) { exchange.Stall(LONG_STALL_SECONDS); }},
     {"Drop", [](Exchange&) {}},
     {"NotHttp", [](Exchange& exchange) { exchange.SendRaw("\xff\xfe\x01 what\r\n\r\n"); }},
     {"NotJson", [](Exchange& exchange) { exchange.Answer(200, "<html>Welcome to our Wi-Fi</html>"); }},
@@ -357,6 +370,10 @@ TEST_P(FaultyGameServerThreads, EachBoardEndsUpWithExactlyTheStarsEarned)
         EXPECT_EQ(Scores(), Both(earned));
         EXPECT_EQ(preferences.GetInt(STARS), 0);
     }
+
+    // Even a slow machine under the thread sanitizer draws several frames a second; a frame that waited for the server
+    // would take the whole stall.
+    EXPECT_LT(longestFrame, LONG_STALL_SECONDS / 2);
 
     for (const std::string& secret :
          {platform::Use<platform::Device>().UniqueId(), std::string("gravelpond"), std::string("eyJ")})
