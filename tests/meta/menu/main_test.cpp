@@ -1,5 +1,6 @@
 #include "meta/menu/main.h"
 
+#include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "game/state/data.h"
 #include "meta/items/custom_item.h"
@@ -141,4 +142,58 @@ TEST_F(Menu, TheSwitchesStoreTheirStateAndShowIt)
     EXPECT_EQ(Stored().GetInt("NOTIF"), 0);
     EXPECT_TRUE(Main().soundToggleOff->IsActive());
     EXPECT_FALSE(Main().musicToggleOff->IsActive());
+}
+
+TEST_F(Menu, TheDuelTabCountsDownToTheNextTicketAndTakesItOnTime)
+{
+    // At 12:10, on a clock that started at noon.
+    StartMenu({{"CurrentLevel;", 15},
+               {"duel_tutorial", 1},
+               {"RemainingDuelCount", 0},
+               {"CoolDownStart", "Tue, 03 Feb 2026 12:00:00 GMT"}},
+              Launch().now + 600);
+    Press("duelButton");
+    EXPECT_EQ(Main().duelRemainingText->Text(), "0/5");
+    EXPECT_EQ(Main().duelRemainingText2->Text(), "Next duel in 19:59");
+    playtest::Wait(1);
+    EXPECT_EQ(Main().duelRemainingText2->Text(), "Next duel in 19:58");
+    EXPECT_FALSE(Main().startDuelButton->IsActive());
+
+    driver->MoveClock(20 * 60 - 4);
+    playtest::Wait(1.1f);
+    EXPECT_EQ(Main().duelRemainingText->Text(), "0/5");
+    playtest::Wait(1);
+    EXPECT_EQ(Main().duelRemainingText->Text(), "1/5");
+    EXPECT_TRUE(Main().startDuelButton->IsActive());
+    EXPECT_EQ(Stored().GetInt("RemainingDuelCount"), 1);
+    EXPECT_EQ(Stored().GetString("CoolDownStart"), "Tue, 03 Feb 2026 12:30:00 GMT");
+}
+
+TEST_F(Menu, TheRemoteCooldownCountsUnlessItIsNone)
+{
+    struct Case
+    {
+        int cooldown;
+        const char* clock;
+        const char* tickets;
+        const char* countdown;
+    };
+    // At 12:10. Whole hours are not shown.
+    for (const Case& test :
+         {Case{90, "Tue, 03 Feb 2026 11:20:00 GMT", "0/5", "39:59"},
+          Case{90, "Tue, 03 Feb 2026 12:10:00 GMT", "0/5", "29:59"},
+          Case{0, "Tue, 03 Feb 2026 11:20:00 GMT", "1/5", ""}, Case{-5, "Tue, 03 Feb 2026 11:20:00 GMT", "1/5", ""}})
+    {
+        StartMenu({{"CurrentLevel;", 15},
+                   {"duel_tutorial", 1},
+                   {"rc_duel_mode_cooldown_period", test.cooldown},
+                   {"RemainingDuelCount", 0},
+                   {"CoolDownStart", test.clock}},
+                  Launch().now + 600);
+        EXPECT_EQ(Main().duelRemainingText->Text(), test.tickets) << test.cooldown;
+        if (*test.countdown)
+        {
+            EXPECT_THAT(Main().duelRemainingText2->Text(), testing::EndsWith(test.countdown)) << test.cooldown;
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include "meta/menu/how_to_panel.h"
 #include "meta/menu/main.h"
 #include "meta/menu/tabbed_pane.h"
+#include "online/duel/duel_avatar_selection_window.h"
 #include "support/app_test.h"
 
 #include <gmock/gmock.h>
@@ -122,6 +123,12 @@ protected:
                  return Find(Scenes::Root(), "Achievements");
              },
              back},
+            {"duel",
+             [&main]() -> Object& {
+                 Press("duelButton");
+                 return main.avatarSelectionWindow->Owner();
+             },
+             [] { Press("homeButton"); }},
             {"ranking",
              [&main]() -> Object& {
                  Press("leaderboardButton");
@@ -152,7 +159,14 @@ protected:
 
 TEST_F(MenuScreens, EveryScreenFitsAndAnswersInEveryLanguage)
 {
-    Start({.scene = "Main", .preferences = {{"NickName", "Ana"}, {"SelectedAvatar", 3}}});
+    // With duels open and no ticket left, which fills the duel tab most.
+    Start({.scene = "Main",
+           .preferences = {{"NickName", "Ana"},
+                           {"SelectedAvatar", 3},
+                           {"CurrentLevel;", 15},
+                           {"duel_tutorial", 1},
+                           {"RemainingDuelCount", 0},
+                           {"CoolDownStart", "Tue, 03 Feb 2026 11:55:00 GMT"}}});
     playtest::Wait(2);
     for (const SupportedLanguage& language : SupportedLanguages())
     {
