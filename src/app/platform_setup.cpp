@@ -3,6 +3,8 @@
 #include "app/ad_setup.h"
 #include "app/app_options.h"
 #include "app/settings.h"
+#include "engine/base/log.h"
+#include "engine/graphics/picture.h"
 #include "platform/achievements/desktop_achievements.h"
 #include "platform/analytics/desktop_analytics.h"
 #include "platform/device/desktop_device.h"
@@ -44,12 +46,29 @@ void InstallGameServer(const AppOptions& options, const Settings& settings)
         Install<GameServer, BuiltInGameServer>(options.dataFolder, settings.Text("game_server.key"));
 }
 
+/// The desktop takes a reminder's picture from a file: the game's icon, kept in its own data folder.
+std::string WriteNotificationIcon(const std::string& dataFolder)
+{
+    constexpr int SIZE = 128;
+    const std::string path = dataFolder + "/notification_icon.png";
+    try
+    {
+        Picture("brand/icon").Rasterise(SIZE, SIZE).SavePng(path);
+        return path;
+    }
+    catch (const std::exception& fault)
+    {
+        Log::Warning("Reminders go without the game's icon ({})", fault.what());
+        return {};
+    }
+}
+
 void InstallNotifications(const AppOptions& options)
 {
     // A scripted run keeps off the desktop: its reminders only go into the journal.
     std::unique_ptr<NotificationPoster> poster;
     if (options.mode == RunMode::Player)
-        poster = std::make_unique<DbusNotificationPoster>("Glinterra");
+        poster = std::make_unique<DbusNotificationPoster>("Glinterra", WriteNotificationIcon(options.dataFolder));
     Install<Notifications, DesktopNotifications>(DesktopNotifications::Options{
         .dataFolder = options.dataFolder, .launchData = options.notificationData, .poster = std::move(poster)});
 }

@@ -51,8 +51,8 @@ struct DbusNotificationPoster::Bus
     }
 };
 
-DbusNotificationPoster::DbusNotificationPoster(std::string appName, std::string busAddress)
-    : m_appName(std::move(appName)), m_busAddress(std::move(busAddress))
+DbusNotificationPoster::DbusNotificationPoster(std::string appName, std::string icon, std::string busAddress)
+    : m_appName(std::move(appName)), m_icon(std::move(icon)), m_busAddress(std::move(busAddress))
 {
 }
 
@@ -119,8 +119,8 @@ bool DbusNotificationPoster::Post(const std::string& title, const std::string& t
     g_variant_builder_init(&hints, G_VARIANT_TYPE("a{sv}"));
     // Services may read the body as markup.
     gchar* body = g_markup_escape_text(text.c_str(), -1);
-    GVariant* arguments =
-        g_variant_new("(susssasa{sv}i)", m_appName.c_str(), 0u, "", title.c_str(), body, &actions, &hints, -1);
+    GVariant* arguments = g_variant_new("(susssasa{sv}i)", m_appName.c_str(), 0u, m_icon.c_str(), title.c_str(), body,
+                                        &actions, &hints, -1);
     g_free(body);
 
     ErrorText fault;

@@ -12,8 +12,8 @@ namespace platform
 class DbusNotificationPoster final : public NotificationPoster
 {
 public:
-    /// `busAddress` is for a test's own bus; empty for the session's.
-    explicit DbusNotificationPoster(std::string appName, std::string busAddress = {});
+    /// `icon` is the path of a picture file, or empty; `busAddress` is for a test's own bus, empty for the session's.
+    explicit DbusNotificationPoster(std::string appName, std::string icon = {}, std::string busAddress = {});
     ~DbusNotificationPoster() override;
 
     bool Post(const std::string& title, const std::string& text, std::function<void()> activated) override;
@@ -27,6 +27,7 @@ private:
     void OnSignal(const std::string& name, unsigned id, const std::string& action);
 
     std::string m_appName;
+    std::string m_icon;
     std::string m_busAddress;
     std::unique_ptr<Bus> m_bus;
     bool m_isUnavailable = false;

@@ -78,12 +78,14 @@ private:
         if (name == "CloseNotification")
             return g_dbus_method_invocation_return_value(invocation, nullptr);
 
+        const gchar* icon = nullptr;
         const gchar* summary = nullptr;
         const gchar* body = nullptr;
+        g_variant_get_child(parameters, 2, "&s", &icon);
         g_variant_get_child(parameters, 3, "&s", &summary);
         g_variant_get_child(parameters, 4, "&s", &body);
         const std::scoped_lock lock(desktop.m_mutex);
-        desktop.m_shown.push_back(std::string(summary) + " | " + body);
+        desktop.m_shown.push_back(std::string(icon) + " " + summary + " | " + body);
         g_dbus_method_invocation_return_value(invocation,
                                               g_variant_new("(u)", static_cast<guint32>(desktop.m_shown.size())));
     }
@@ -135,12 +137,12 @@ TEST(DbusNotificationPosterThreads, PostsToTheDesktopAndHearsTheClick)
 {
     LogCapture log;
     FakeDesktop desktop;
-    platform::DbusNotificationPoster poster("Glinterra", desktop.Address());
+    platform::DbusNotificationPoster poster("Glinterra", "/icon.png", desktop.Address());
     int clicks = 0;
     ASSERT_TRUE(poster.Post("Puzzle time!", "Tiles & stars <wait>", [&] { ++clicks; }));
     ASSERT_TRUE(poster.Post("Second", "one", [] {}));
-    EXPECT_EQ(desktop.Shown(),
-              (std::vector<std::string>{"Puzzle time! | Tiles &amp; stars &lt;wait&gt;", "Second | one"}));
+    EXPECT_EQ(desktop.Shown(), (std::vector<std::string>{"/icon.png Puzzle time! | Tiles &amp; stars &lt;wait&gt;",
+                                                         "/icon.png Second | one"}));
 
     desktop.Click(1);
     // Clicking one that the game never posted does nothing.
@@ -162,7 +164,7 @@ TEST(DbusNotificationPosterThreads, PostsToTheDesktopAndHearsTheClick)
 TEST(DbusNotificationPosterThreads, WithoutAServiceItSaysSoOnceAndPostsNothing)
 {
     LogCapture log;
-    platform::DbusNotificationPoster poster("Glinterra", "unix:path=/nonexistent/bus");
+    platform::DbusNotificationPoster poster("Glinterra", {}, "unix:path=/nonexistent/bus");
     EXPECT_FALSE(poster.Post("a", "b", [] {}));
     EXPECT_FALSE(poster.Post("a", "b", [] {}));
     poster.Poll();
