@@ -13,6 +13,8 @@ void BackgroundScroll::OnStart()
 
 Routine BackgroundScroll::SetUp()
 {
+    if (backgrounds.empty())
+        co_return;
     verticalDynamicScroll.spacing = 0;
     const int index = GetCurrentIndex();
     verticalDynamicScroll.Initiate(verticalScroll, backgrounds, index, referenceObject, true);

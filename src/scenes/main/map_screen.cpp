@@ -1,5 +1,6 @@
 #include "scenes/main/map_screen.h"
 
+#include "engine/base/log.h"
 #include "engine/graphics/line.h"
 #include "engine/motion/skeleton_player.h"
 #include "engine/ui/image.h"
@@ -113,7 +114,15 @@ void BuildLevelMap(const MenuParts& menu)
 
     auto& map = menu.map.Add<BackgroundScroll>();
     map.verticalScroll = view;
-    map.backgrounds = MapPages::Load();
+    try
+    {
+        map.backgrounds = MapPages::Load();
+    }
+    catch (const std::exception& fault)
+    {
+        // Without its pages the home screen still plays.
+        Log::Error("The level map has no pages: {}", fault.what());
+    }
     map.SetStartLevels();
 
     const std::size_t buttons = MostOf(map.backgrounds, [](const auto& page) { return page.levelPositions.size(); });
