@@ -10,11 +10,41 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 using namespace Zelmor::Glinterra;
 
 namespace playtest
 {
+namespace
+{
+/// A careful player takes a bomb first, as soon as it can be joined.
+std::optional<Zelmor_BoardManager::TilePair> BombPair()
+{
+    Zelmor_BoardManager& board = *Data::BoardManager;
+    const Occupancy snapshot = board.Grid().Snapshot();
+    for (const auto& bomb : board.GridTiles())
+    {
+        if (!bomb->IsSelectable() || !bomb->Carries(SpecialTileKind::BOMB))
+            continue;
+        for (const auto& partner : board.GridTiles())
+        {
+            if (partner != bomb && partner->IsSelectable() && partner->Id() == bomb->Id() &&
+                snapshot.CanJoin(bomb->NodeReference()->ArrayPosition(), partner->NodeReference()->ArrayPosition()))
+                return Zelmor_BoardManager::TilePair{bomb.Get(), partner.Get()};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Zelmor_BoardManager::TilePair> ChooseMove()
+{
+    if (const auto pair = BombPair())
+        return pair;
+    return Data::BoardManager->FindValidMatch();
+}
+} // namespace
+
 Vec2 PixelOf(const Zelmor_Tile& tile)
 {
     const Transform boardToPixels = Engine::Current().StageToPixels() * tile.Owner().Parent()->GlobalTransform();
@@ -42,7 +72,7 @@ bool PlayMove(float limitSeconds)
         return false;
 
     // Handles, since an opponent or a bomb may take either tile between the taps.
-    const auto pair = *board->FindValidMatch();
+    const auto pair = *ChooseMove();
     const Handle<Zelmor_Tile> first = pair.first;
     const Handle<Zelmor_Tile> second = pair.second;
     if (!first->IsSelected())
