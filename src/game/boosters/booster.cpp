@@ -181,6 +181,8 @@ bool Zelmor_Booster::IsMessageOpen() const
 
 void Zelmor_Booster::PlayDialogTween() const
 {
-    Tweener(DIALOG_TWEEN_DURATION).Play(*addBooster, Tweener::TweenerType::POSITION);
+    // The card slides in; the dimmer behind it stays.
+    if (Object* card = addBooster->FindChild("board"))
+        Tweener(DIALOG_TWEEN_DURATION).Play(*card, Tweener::TweenerType::POSITION);
 }
 } // namespace Zelmor::Glinterra

@@ -10,6 +10,8 @@
 #include "scenes/game/board_pieces.h"
 #include "scenes/kit/kit.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 namespace Zelmor::Glinterra
@@ -32,6 +34,8 @@ constexpr float SLIDE_DISTANCE = 700;
 
 struct Booster
 {
+    /// Its buttons are called after it: "hintButton", "hintAddButton".
+    std::string_view name;
     Type type;
     Icon icon;
     /// The boosters open one at a time, away from the levels that bring a special tile or the rating question.
@@ -43,10 +47,10 @@ struct Booster
 
 // In the order of the bar.
 constexpr std::array BOOSTERS{
-    Booster{Type::SHUFFLE, Icon::Shuffle, 6, 3, LocalizationKey::info_shuffle},
-    Booster{Type::HINT, Icon::Hint, 3, 2, LocalizationKey::info_hint},
-    Booster{Type::BOMB, Icon::Bomb, 8, 5, LocalizationKey::info_bomb},
-    Booster{Type::FREEZE, Icon::Freeze, 11, 4, LocalizationKey::info_timefreeze},
+    Booster{"shuffle", Type::SHUFFLE, Icon::Shuffle, 6, 3, LocalizationKey::info_shuffle},
+    Booster{"hint", Type::HINT, Icon::Hint, 3, 2, LocalizationKey::info_hint},
+    Booster{"bomb", Type::BOMB, Icon::Bomb, 8, 5, LocalizationKey::info_bomb},
+    Booster{"freeze", Type::FREEZE, Icon::Freeze, 11, 4, LocalizationKey::info_timefreeze},
 };
 
 struct BuyDialog
@@ -77,13 +81,14 @@ Zelmor_BoosterItem& BuildButton(Object& bar, const Booster& booster, float offse
     item.price = booster.price;
 
     Button& button = kit::IconButton(slot, booster.icon, Tone::Booster, BUTTON_SIZE);
+    button.Owner().SetName(fmt::format("{}Button", booster.name));
     item.boosterBtn = button;
     auto [badge, count] = kit::Badge(kit::Face(button), "x0");
     item.counter = badge;
     item.counterTxt = count;
 
     Button& add = kit::RoundButton(slot, Icon::Plus, Tone::Primary, ADD_BUTTON_SIZE);
-    add.Owner().SetFloating(true).Pin(Anchor::TOP_RIGHT, {-4, 4});
+    add.Owner().SetName(fmt::format("{}AddButton", booster.name)).SetFloating(true).Pin(Anchor::TOP_RIGHT, {-4, 4});
     item.addBtn = add;
 
     item.info = kit::Bob(BubbleOver(slot, offset, booster.about).object, 8);
@@ -125,8 +130,11 @@ BuyDialog BuildBuyDialog(Object& overlay, Zelmor_Booster& booster)
 
     Object& choices = kit::Row(body);
     Button& buy = kit::Button(choices, "", Tone::Primary, {.trailingIcon = Icon::Gem});
+    buy.Owner().SetName("buyBtn");
     Button& video = kit::AdButton(choices, "+3", Icon::Gem);
+    video.Owner().SetName("rewardAdBtn");
     Button& close = kit::CloseButton(body);
+    close.Owner().SetName("closeBtn");
     close.clicked.Subscribe(booster, &Zelmor_Booster::OnCloseAddBoosterPanel);
     return {title, kit::Caption(buy), buy, video, close};
 }
@@ -137,6 +145,7 @@ void BuildMessage(Object& overlay, Zelmor_Booster& booster)
     booster.addBoosterMessage = panel;
     booster.messageTxt = kit::Text(body, "", TextRole::Heading);
     Button& ok = kit::Button(body, LocalizationKey::word_ok, Tone::Primary);
+    ok.Owner().SetName("messageOkBtn");
     ok.clicked.Subscribe(booster, &Zelmor_Booster::OnCloseAddBoosterPanel);
 }
 
