@@ -34,11 +34,8 @@ bool IsBoardOpen()
 void Zelmor_Booster::OnCreate()
 {
     SingletonBehaviour::OnCreate();
-}
-
-void Zelmor_Booster::OnStart()
-{
-    if (Data::BoardManager)
+    // Before the scene starts: the new board may have no pair from the first frame on.
+    if (!IsDoomed() && Data::BoardManager)
         Data::BoardManager->ShuffleNeeded.Subscribe(*this, &Zelmor_Booster::OnShuffleNeeded);
 }
 

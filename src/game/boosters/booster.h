@@ -79,7 +79,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
 
     /// The player's use has been carried out: the free first one, or one from the stock.
     static void Spend(Zelmor_BoosterItem& item, std::string_view analyticsName);

@@ -148,7 +148,8 @@ void Zelmor_BoosterItem::ShowCount(int count)
     const bool isUnlocked = Data::CurrentLevel() >= levelStartAvailable;
     counterTxt->SetText(fmt::format("x{}", count));
     counter->SetActive(isUnlocked && count > 0);
-    boosterBtn->SetInteractable(isUnlocked && (count > 0 || m_firstTime));
+    // An empty one stays lit: a tap on it opens the buy dialog, as its add button does.
+    boosterBtn->SetInteractable(isUnlocked);
     addBtn->Owner().SetActive(!m_firstTime && (!isUnlocked || count <= 0));
 }
 

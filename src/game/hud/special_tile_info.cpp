@@ -12,6 +12,12 @@ void SpecialTileInfo::Open(std::string_view detail, Tracked& owner, std::functio
     m_okListener = okBtn->clicked.Subscribe(owner, std::move(onOk));
 }
 
+void SpecialTileInfo::ShowSample(int type) const
+{
+    for (std::size_t k = 0; k < samples.size(); ++k)
+        samples[k]->SetActive(static_cast<int>(k) == type);
+}
+
 void SpecialTileInfo::Hide()
 {
     panel->SetActive(false);

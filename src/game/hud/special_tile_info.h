@@ -21,10 +21,14 @@ public:
         });
     }
     void Hide();
+    /// Shows the picture of that kind of special tile, by its number, and hides the others.
+    void ShowSample(int type) const;
 
     Handle<Object> panel;
     Widget<Label> infoTxt{"infoTxt"};
     Widget<Button> okBtn{"okBtn"};
+    /// A picture of each kind, by its number: the tile itself may lie under the panel.
+    std::vector<Handle<Object>> samples;
 
 private:
     void Open(std::string_view detail, Tracked& owner, std::function<void()> onOk);

@@ -76,8 +76,9 @@ void Zelmor_SpecialTile::Instruction()
         instruction->SetActive(true);
     Data::BoardManager->SetActiveTiles(false);
     const std::string flag = explanation->flag;
-    Data::UiManager->specialTileInfo.Show(LocalizationManager::GetTranslation(explanation->text), *this,
-                                          [flag] { Data::Save(flag, 0); });
+    SpecialTileInfo& info = Data::UiManager->specialTileInfo;
+    info.Show(LocalizationManager::GetTranslation(explanation->text), *this, [flag] { Data::Save(flag, 0); });
+    info.ShowSample(static_cast<int>(_specialTileType));
 }
 
 void Zelmor_SpecialTile::OnOk()

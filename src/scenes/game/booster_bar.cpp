@@ -106,11 +106,17 @@ Zelmor_BoosterItem& BuildButton(Object& bar, const Booster& booster, float offse
 
 void Bind(Zelmor_Booster& booster, Zelmor_BoosterItem& item, void (Zelmor_Booster::*use)(Zelmor_BoosterItem&))
 {
-    item.boosterBtn->clicked.Subscribe(booster, [&booster, &item, use] { (booster.*use)(item); });
-    item.addBtn->clicked.Subscribe(booster, [&booster, &item] {
+    const auto offer = [&booster, &item] {
         item.SetSelected(true);
         booster.OnShowAddBoosterPanel(&item);
+    };
+    item.boosterBtn->clicked.Subscribe(booster, [&booster, &item, use, offer] {
+        if (item.IsUsable())
+            (booster.*use)(item);
+        else
+            offer();
     });
+    item.addBtn->clicked.Subscribe(booster, offer);
 }
 
 BuyDialog BuildBuyDialog(Object& overlay, Zelmor_Booster& booster)
