@@ -36,6 +36,10 @@ TEST_P(LevelsPlaythrough, TheBotClearsTheLevelsWithoutBoosters)
             continue;
         SCOPED_TRACE(LevelCatalog::FileName(list, level));
         StartLevel(level, {.preferences = {{"c_use_level_group", list}}});
+        // The reminders' question comes with the first level that has one.
+        RunFrames(2);
+        if (CanPress("notificationRefuseButton"))
+            Press("notificationRefuseButton");
         const bool isCleared = playtest::PlayBoard([] { ASSERT_EQ(playtest::BoardFault(), ""); });
         EXPECT_TRUE(isCleared) << Rows();
         EXPECT_FALSE(Data::GameManager->IsOver() && playtest::TilesLeft() > 0) << "lost with " << Rows();

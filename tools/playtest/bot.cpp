@@ -77,6 +77,9 @@ bool PlayMove(float limitSeconds)
     const Handle<Zelmor_Tile> second = pair.second;
     if (!first->IsSelected())
         Tap(*first);
+    // Something in front of the board took the tap, unless the board itself has just stopped taking them.
+    if (first && !first->IsSelected() && !first->IsMatched() && board->AcceptsTaps())
+        return false;
     if (first && first->IsSelected() && second)
         Tap(*second);
     return true;

@@ -20,7 +20,8 @@ void Tap(const Zelmor::Glinterra::Zelmor_Tile& tile);
 /// The tiles still in play; 0 without a board.
 int TilesLeft();
 
-/// Waits until the board takes taps and has a pair, and taps the first one. False when that doesn't come in time.
+/// Waits until the board takes taps and has a pair, and taps it, a bomb's first. False when that doesn't come in time,
+/// or when something in front of the board takes the tap.
 bool PlayMove(float limitSeconds = 5);
 
 /// Plays until no move comes, and tells whether the board was cleared. The last pair is then still on its way out.

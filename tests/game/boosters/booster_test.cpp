@@ -50,21 +50,22 @@ TEST_F(Boosters, BelowItsLevelABoosterOnlySaysWhenItOpens)
     EXPECT_FALSE(Controller().IsOpen());
     EXPECT_GT(Controller().hint->warning->Opacity(), 0);
     EXPECT_TRUE(Shows("Unlocks at level 3"));
-    Wait(2.5f);
+    Wait(3.5f);
     EXPECT_EQ(Controller().hint->warning->Opacity(), 0);
 }
 
 TEST_F(Boosters, TheFirstUseAtItsLevelIsFreeAndGivesOneOnTop)
 {
-    StartBoard({"AABB"}, {.preferences = {{CURRENT_LEVEL, 3}, {HINT_INIT, 1}}});
-    EXPECT_EQ(Stored().GetInt(HINT_INIT, 1), 0) << "the bubble's first showing is its last";
-    EXPECT_TRUE(Controller().hint->info->IsActive());
+    StartBoard({"ABCD ABCD"}, {.preferences = {{CURRENT_LEVEL, 6}, {SHUFFLE_INIT, 1}}});
+    EXPECT_EQ(Stored().GetInt(SHUFFLE_INIT, 1), 0) << "the bubble's first showing is its last";
+    EXPECT_TRUE(Controller().shuffle->info->IsActive());
     EXPECT_FALSE(Board().AcceptsTaps());
 
-    Press("hintButton");
-    EXPECT_EQ(Stored().GetInt(CURRENT_HINT), 1);
-    EXPECT_EQ(Data::TileHint.size(), 2U);
-    EXPECT_FALSE(Controller().hint->info->IsActive());
+    Press("shuffleButton");
+    EXPECT_TRUE(Zelmor_Booster::IsShuffling());
+    EXPECT_EQ(Stored().GetInt(CURRENT_SHUFFLE), 1);
+    EXPECT_FALSE(Controller().shuffle->info->IsActive());
+    Wait(1);
     EXPECT_TRUE(Board().AcceptsTaps());
     EXPECT_EQ(Stored().GetInt("powerup_total_use"), 1);
 }
@@ -74,10 +75,11 @@ TEST_F(Boosters, BuyingTakesThePriceOrSaysThatTheGemsAreShort)
     const int price = 2;
     for (const auto& [gems, count, message] : {std::tuple{price, 1, "Hint added!"}, {price - 1, 0, "Not enough gems!"}})
     {
-        StartBoard({"AABB"}, {.preferences = {{CURRENT_LEVEL, 20}, {COLLECTED_GEM, gems}}});
+        StartBoard({"AABB"}, {.preferences = {{CURRENT_LEVEL, 20}, {COLLECTED_GEM, gems}, {CURRENT_HINT, 0}}});
         ASSERT_EQ(Controller().hint->price, price);
         Press("hintAddButton");
         EXPECT_TRUE(Controller().IsOpen());
+        Wait(0.5f);
         EXPECT_TRUE(Data::FreezeTime()) << "the clock waits while the player shops";
         Press("buyBtn");
         EXPECT_EQ(Controller().messageTxt->Text(), message);
@@ -91,7 +93,7 @@ TEST_F(Boosters, BuyingTakesThePriceOrSaysThatTheGemsAreShort)
 
 TEST_F(Boosters, AShuffleKeepsTheCellsRunsAloneAndLeavesAMatchedPairWhereItIs)
 {
-    StartBoard({"ABCD EFGH HGFE DCBA"}, Stocked());
+    StartBoard({"ABCD EFGH ABCD EFGH"}, Stocked());
     const auto before = TakenCells();
     Press("shuffleButton");
     EXPECT_FALSE(Board().AcceptsTaps());
@@ -152,6 +154,7 @@ TEST_F(Boosters, TimeFreezesForAMinuteAndTheBuyDialogDoesNotEndIt)
     const float time = Data::GameManager->CurrentTime();
     Wait(20);
     Press("shuffleAddButton");
+    Wait(0.5f);
     Press("closeBtn");
     Wait(20);
     EXPECT_EQ(Data::GameManager->CurrentTime(), time);

@@ -47,6 +47,8 @@ TEST_F(SpecialTiles, ABombGoesOffWhenItsCountdownEndsAndTheLevelIsOver)
         EXPECT_EQ(Data::GameManager->CurrentTime(), left) << "the timer runs on after the blast";
         EXPECT_FALSE(Board().Grid().At({1, 1}).TileReference());
     }
+    playtest::PressBack();
+    EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveName() == MAIN_SCENE; }, 5)) << "the back key goes home";
 }
 
 TEST_F(SpecialTiles, MatchingTheBombsTileDefusesItAtOnceAndAnotherPairDoesNot)
