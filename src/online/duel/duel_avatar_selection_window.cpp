@@ -67,11 +67,8 @@ std::vector<Handle<Button>> DuelAvatarSelectionWindow::TicketButtons() const
 void DuelAvatarSelectionWindow::ShowTicketLabels()
 {
     const std::string text = TicketText();
-    for (const Handle<Button>& button : TicketButtons())
-    {
-        for (Label* label : button->Owner().FindAll<Label>(Search::InactiveToo))
-            label->SetText(text);
-    }
+    for (const Handle<Label>& label : ticketButtonLabels)
+        label->SetText(text);
 }
 
 void DuelAvatarSelectionWindow::OnLanguageChanged()

@@ -49,6 +49,8 @@ public:
     Widget<Button> rewardedButtonPhone{"rewardedButtonPhone"};
     Widget<Button> gemButton{"ticketGemButton"};
     Widget<Button> gemButtonPhone{"ticketGemButtonPhone"};
+    /// The captions of the four ticket buttons.
+    std::vector<Handle<Label>> ticketButtonLabels;
     Handle<Label> startText;
     Handle<Label> duelText;
     Handle<Label> duelRemainingText;

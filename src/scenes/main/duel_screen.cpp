@@ -77,12 +77,13 @@ void BuildRecord(Object& column, DuelAvatarSelectionWindow& window)
     window.loseRateCircle = lost;
 }
 
-Button& TicketButton(Object& parent, bool rewarded, Vec2 size)
+Button& TicketButton(Object& parent, DuelAvatarSelectionWindow& window, bool rewarded, Vec2 size)
 {
-    if (rewarded)
-        return kit::AdButton(parent, LocalizationKey::get_ticket, Icon::Ticket, size);
-    Button& button = kit::Button(parent, LocalizationKey::get_ticket, Tone::Neutral, {.icon = Icon::Gem, .size = size});
-    kit::Badge(kit::Face(button), std::to_string(DuelAvatarSelectionWindow::REFILL_PRICE), Tone::Reward);
+    Button& button = rewarded ? kit::AdButton(parent, "", Icon::Ticket, size)
+                              : kit::Button(parent, "", Tone::Neutral, {.icon = Icon::Gem, .size = size});
+    if (!rewarded)
+        kit::Badge(kit::Face(button), std::to_string(DuelAvatarSelectionWindow::REFILL_PRICE), Tone::Reward);
+    window.ticketButtonLabels.emplace_back(kit::Caption(button));
     return button;
 }
 
@@ -99,12 +100,12 @@ void BuildTickets(Object& column, DuelAvatarSelectionWindow& window, Zelmor_Main
     main.duelRemainingText2 = kit::Text(column, "", TextRole::Outlined);
 
     Object& wide = kit::Row(column);
-    window.rewardedButton = TicketButton(wide, true, {320, 108});
-    window.gemButton = TicketButton(wide, false, {320, 108});
+    window.rewardedButton = TicketButton(wide, window, true, {320, 108});
+    window.gemButton = TicketButton(wide, window, false, {320, 108});
     main.getTicketButtons = wide;
     Object& narrow = kit::Column(column, 12).SetWidth(440);
-    window.rewardedButtonPhone = TicketButton(narrow, true, {440, 100});
-    window.gemButtonPhone = TicketButton(narrow, false, {440, 100});
+    window.rewardedButtonPhone = TicketButton(narrow, window, true, {440, 100});
+    window.gemButtonPhone = TicketButton(narrow, window, false, {440, 100});
     main.getTicketButtonsPhone = narrow;
     wide.SetActive(false);
     narrow.SetActive(false);
