@@ -42,8 +42,9 @@ TEST_F(LevelEnd, AWonBoardPaysOnceAndLeadsToTheNextLevel)
     EXPECT_FALSE(Data::GameManager->IsRunning());
 
     Wait(WHOLE_LEVEL_END);
-    const auto stars = static_cast<int>(Data::UiManager->winningLoosingPanel.starProgress->Value());
-    EXPECT_GT(stars, 0);
+    // Two stars a pair, each worth the combo of 2 when it lands: all of them were still flying when the board emptied.
+    const int stars = 8;
+    EXPECT_EQ(Data::UiManager->winningLoosingPanel.starProgress->Value(), stars);
     EXPECT_EQ(Data::CurrentLevel(), 2);
     EXPECT_EQ(Data::CurrentCollectedGem(), 6);
     EXPECT_EQ(Stored().GetInt("CollectedStar"), 100 + stars);
