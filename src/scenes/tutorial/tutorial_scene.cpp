@@ -19,6 +19,8 @@ constexpr float BOTTOM_HEIGHT = 120;
 constexpr int STEP_COUNT = 10;
 constexpr float STEP_SIZE = 58;
 constexpr float HAND_SIZE = 110;
+/// The steps still to come are faint; the open one is white and the finished ones are ticked.
+constexpr Color UPCOMING_STEP = Color::White().WithAlpha(0.35f);
 
 /// The pairs in the order in which the tutorial's board teaches them: neighbours, a straight line, one bend,
 /// two bends and the way round the outside.
@@ -63,7 +65,7 @@ void BuildStepList(Object& screen, Zelmor_Tutorial& tutorial)
 
         Object& entry = kit::Box(list, {STEP_SIZE, STEP_SIZE});
         step.hightLightSprite = kit::Art(entry, pictures.at(i), STEP_SIZE);
-        step.hightLightSprite->SetTint(tutorial.disableColor);
+        step.hightLightSprite->SetTint(UPCOMING_STEP);
         Object& tick = kit::Art(entry, Icon::Tick, STEP_SIZE * 0.6f).Owner();
         tick.Pin(Anchor::BOTTOM_RIGHT, {6, -6});
         step.check = tick.SetActive(false);
