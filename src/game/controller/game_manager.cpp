@@ -103,6 +103,9 @@ void Zelmor_GameManager::HandleBackKey()
     // After a bomb went off there is no board to go back to.
     else if (popup == PopupWindowType::HomeOrRetryWindow || ui.winningLoosingPanel.IsShowing())
         Goto(MAIN_SCENE);
+    // Skips the item, and the level end goes on.
+    else if (popup == PopupWindowType::UnlockItem && m_levelCleared)
+        OnUnlockItemDone();
     else if (booster && (booster->IsOpen() || booster->IsMessageOpen()))
         booster->OnCloseAddBoosterPanel();
     else if (popup != PopupWindowType::None)

@@ -165,6 +165,7 @@ private:
     void ShowWinPanel();
     Routine LevelEndSequence();
     Routine FillStarMeter(int meter, int stars);
+    Routine SpendFullMeterOnGift();
     void StartGemMultiplier();
     void ShowNextButtons();
     void OnMoreGems();

@@ -276,9 +276,9 @@ Routine Zelmor_GameManager::FillStarMeter(int meter, int stars)
                 bar->ScaleTo(METER_BOUNCE_SCALE, METER_BOUNCE_DURATION).SetLoops(2, Loop::Yoyo);
             co_await Seconds(GIFT_DELAY);
             meter -= MAX_STAR_REWARD;
-            Data::SetCurrentRewardStar(Data::CurrentRewardStar() - MAX_STAR_REWARD);
             Data::UiManager->OpenWindow(WindowType::Gift);
             Log::Info("Reward is given to the user");
+            StartRoutine(SpendFullMeterOnGift());
         }
         if (counted < stars)
         {
@@ -293,6 +293,15 @@ Routine Zelmor_GameManager::FillStarMeter(int meter, int stars)
     CollectStar(meter);
     if (starAnim)
         starAnim->SetEnabled(false);
+}
+
+// The stored meter lets go of the gift only once its box has been closed: a level left with the box open brings it
+// back at the next level end.
+Routine Zelmor_GameManager::SpendFullMeterOnGift()
+{
+    while (IsGiftOpen())
+        co_await NextFrame();
+    Data::SetCurrentRewardStar(Data::CurrentRewardStar() - MAX_STAR_REWARD);
 }
 
 void Zelmor_GameManager::CollectStar(int stars) const

@@ -89,6 +89,8 @@ TEST_F(LevelEnd, TheMeterCountsOnlyTheStarsThereAreAndOpensTheGiftAtEachFill)
         int highest = 0;
         WaitUntil([&] {
             highest = std::max(highest, static_cast<int>(Data::UiManager->winningLoosingPanel.starProgress->Value()));
+            if (Data::UiManager->IsOpen(WindowType::Gift))
+                Data::UiManager->CloseWindow(WindowType::Gift);
             return Data::GameManager->homeButton->Owner().IsActive();
         });
         EXPECT_EQ(Stored().GetInt("StarReward"), expected) << meter << " + " << stars;
@@ -101,7 +103,7 @@ TEST_F(LevelEnd, TheMeterCountsOnlyTheStarsThereAreAndOpensTheGiftAtEachFill)
     }
 }
 
-TEST_F(LevelEnd, LeavingBeforeTheMeterHasCountedKeepsTheStarsOnce)
+TEST_F(LevelEnd, LeavingBeforeTheMeterHasCountedKeepsTheStarsOnceAndTheGiftForNextTime)
 {
     StartBoard({"AABB"}, {.preferences = {{"StarReward", 4000}}});
     Data::CollectedStar = 30;
@@ -115,6 +117,15 @@ TEST_F(LevelEnd, LeavingBeforeTheMeterHasCountedKeepsTheStarsOnce)
     EXPECT_EQ(Stored().GetInt("CollectedStar"), 30);
     EXPECT_EQ(Stored().GetInt("BucketedScore"), 30);
     EXPECT_EQ(Data::CurrentLevel(), 2);
+
+    StartBoard({"AABB"}, {.preferences = {{"StarReward", 4990}}});
+    Data::CollectedStar = 30;
+    Data::GameManager->CheckIfLevelCleared(true);
+    ASSERT_TRUE(WaitUntil([] { return Data::UiManager->IsOpen(WindowType::Gift); }));
+    playtest::PressBack();
+    Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Main");
+    EXPECT_EQ(Stored().GetInt("StarReward"), 5020);
 }
 
 TEST_F(LevelEnd, TheNeedlePicksTheMultiplierThatTheAdPays)
