@@ -184,6 +184,18 @@ TEST_F(Notifications, RemindersKeepOneOClockAcrossTheChangeToSummerTime)
         posted.push_back(call.call + " " + call.name);
     EXPECT_THAT(posted, ElementsAre("post 5", "post 6", "post next_day", "post 7"));
 }
+TEST_F(Notifications, AReminderAlreadyPastGoesUnseenWhileTheGameIsInFront)
+{
+    Allow();
+    // Monday 2 February, 15:00: Monday's reminder was due two hours ago.
+    StartAt({2026, 2, 2, 15});
+    EXPECT_EQ(service.Scheduled().front().fireTime.ToText(), "2026-02-02T13:00:00");
+    Calls();
+    RunFrames(70);
+    EXPECT_THAT(Calls(), ElementsAre("drop 1"));
+    EXPECT_EQ(service.Scheduled().size(), 5u);
+}
+
 TEST_F(Notifications, OnlyTheFirstStartOfLevelThreeAsksAndOnlyAYesSchedulesAgain)
 {
     for (const bool allows : {true, false})
