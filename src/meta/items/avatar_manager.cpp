@@ -20,6 +20,15 @@ Picture AvatarManager::GetAvatar(int id) const
     return id >= 1 && id <= std::ssize(avatars) ? avatars[id - 1] : Picture();
 }
 
+void AvatarManager::ChangeOpponentAvatar()
+{
+    // The player's own face across the board would look like a mirror.
+    const Picture own = GetSelectedAvatar();
+    do
+        opponentAvatar = randomGenerator.Pick(avatars);
+    while (opponentAvatar == own && avatars.size() > 1);
+}
+
 Picture AvatarManager::GetSelectedAvatar() const
 {
     return GetAvatar(Data::GetSelectedAvatar());

@@ -20,7 +20,8 @@ public:
     int GetRandomAvatarID();
 
     Picture OpponentAvatar() const { return opponentAvatar; }
-    void ChangeOpponentAvatar() { opponentAvatar = randomGenerator.Pick(avatars); }
+    /// Any but the player's own.
+    void ChangeOpponentAvatar();
 
     std::vector<Picture> avatars;
 

@@ -184,4 +184,20 @@ TEST_F(Duel, AWinPaysThreeGemsAndLeadsToTheNextDuelWhileTicketsLast)
     }
     EXPECT_TRUE(WaitUntil([] { return Shows("0/5"); }, 3));
 }
+
+TEST_F(Duel, AWatchedAdDoublesAWinsGems)
+{
+    StartDuel(1000);
+    Board().SetLatestPathLength(4);
+    Manager().UserMatched();
+    Manager().CheckIfLevelCleared(true);
+    ASSERT_TRUE(ResultOpens(10));
+    const int pending = Data::CurrentCollectedGem();
+    Press("rewardedButton");
+    playtest::Wait(6);
+    Press("adCloseButton");
+    EXPECT_TRUE(WaitUntil([] { return Shows("Gems +6"); }, 2));
+    EXPECT_EQ(Data::CurrentCollectedGem(), pending + 3);
+    EXPECT_FALSE(CanPress("rewardedButton"));
+}
 } // namespace Zelmor::Glinterra
