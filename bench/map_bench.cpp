@@ -23,8 +23,9 @@ constexpr int FLICK_FRAMES = 5;
 constexpr float FLICK_TOP = 0.25f;
 constexpr float FLICK_BOTTOM = 0.65f;
 constexpr int MOST_FRAMES = 20000;
-/// The map's set-up and its scroll to the current page.
-constexpr int SETTLING_FRAMES = 120;
+/// The map's set-up and its scroll to the current page, and the app's own work of its first seconds, such as the game
+/// server's first check at 2 s.
+constexpr int SETTLING_FRAMES = 240;
 constexpr int ROUNDS = 3;
 
 struct Fling
