@@ -24,7 +24,8 @@ using Zelmorworks::ZelmorLibs::AdsManager::CustomizableScripts::MyAdManager;
 
 namespace
 {
-constexpr int RAISED_ORDER = 350;
+/// Above the introduction's dimmer, and under the popups.
+constexpr int RAISED_ORDER = 295;
 
 const char* FirstTimeKey(Zelmor_BoosterItem::Type type)
 {

@@ -25,7 +25,8 @@ constexpr Vec2 SLOT{132, 112};
 constexpr float SLOT_GAP = 26;
 constexpr float ADD_BUTTON_SIZE = 46;
 constexpr float BUBBLE_WIDTH = 340;
-constexpr float BUBBLE_LIFT = 40;
+constexpr float BUBBLE_LIFT = 24;
+constexpr float TAIL_OVERLAP = -27;
 constexpr float FLYING_BOMB_SIZE = 70;
 constexpr int BOMB_STARS = 6;
 constexpr float STAR_SIZE = 40;
@@ -62,12 +63,16 @@ struct BuyDialog
     Button& closeBtn;
 };
 
-/// A bubble over the middle of the bar, with its tail on the slot that lies `offset` from there.
+/// A bubble over the slot that lies `offset` from the middle of the bar, moved halfway towards that middle so that it
+/// stays on the screen, with its tail on the slot.
 kit::LabelledParts BubbleOver(Object& slot, float offset, const kit::Words& words)
 {
+    const float shift = offset / 2;
     kit::BubbleParts bubble = kit::Bubble(slot, BUBBLE_WIDTH);
-    bubble.bubble.SetFloating(true).SetPivot({0.5f, 0}).Pin(Anchor::TOP, {-offset, BUBBLE_LIFT});
-    bubble.tail.SetPosition({offset, bubble.tail.Position().y});
+    bubble.bubble.SetFloating(true).SetAnchors(Anchor::TOP, Anchor::TOP).SetPivot({0.5f, 0});
+    bubble.bubble.SetPosition({-shift, BUBBLE_LIFT});
+    // Where the kit puts a tail, moved over to the slot.
+    bubble.tail.Pin(Anchor::BOTTOM, {shift, TAIL_OVERLAP});
     return {bubble.bubble, kit::Text(bubble.body, words, TextRole::Body)};
 }
 
@@ -93,6 +98,8 @@ Zelmor_BoosterItem& BuildButton(Object& bar, const Booster& booster, float offse
 
     item.info = kit::Bob(BubbleOver(slot, offset, booster.about).object, 8);
     auto [warning, warningText] = BubbleOver(slot, offset, "");
+    // In front of the other buttons of the bar.
+    warning.Add<Canvas>(kit::Order::HUD + 5);
     item.warning = warning;
     item.warningTxt = warningText;
 
@@ -193,6 +200,7 @@ Zelmor_Booster& BuildBoosterBar(Object& root, Object& bottomPanel, const LevelPa
     level.ui.addBoosterGemTxt = booster.currentStarTxt;
     BuildMessage(overlay, booster);
 
+    // Under the popups: a question that the level asks first stays in front of the introduction.
     Object& dimmer = kit::Layer(root, "BoosterIntroduction", kit::Order::POPUP - 10).Stretch();
     kit::Dimmer(dimmer);
     dimmer.SetActive(false);

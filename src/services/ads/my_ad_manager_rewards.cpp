@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
+#include "game/boosters/booster.h"
 #include "game/controller/game_manager.h"
 #include "game/hud/ui_manager.h"
 #include "game/state/data.h"
@@ -24,6 +25,8 @@ bool HasLevelFor(std::string_view reward)
 
 void GrantBooster()
 {
+    // The booster whose buy dialog is open takes it.
+    Zelmor_Booster::AddBooster.Raise(1);
     AnalyticsManager::LogEvent(AnalyticsEvent::c_rewarded_booster);
 }
 
