@@ -1,6 +1,8 @@
 #include "meta/map/map_pages.h"
 
+#include "engine/ui/image.h"
 #include "meta/map/dynamic_scroll_background.h"
+#include "meta/map/position_setter.h"
 #include "support/engine_test.h"
 
 #include <algorithm>
@@ -86,4 +88,21 @@ TEST_F(MapPagesTest, RefusesMalformedPages)
     ASSERT_EQ(pages[0].playOnceAnimations.size(), 1u);
     EXPECT_EQ(pages[0].playOnceAnimations[0].position, (Vec2{10, 20}));
     EXPECT_TRUE(pages[0].loopAnimations.empty());
+}
+
+TEST_F(MapPagesTest, PositionSetterReadsTheButtonsPlacedByHand)
+{
+    AnimatedBackgroundData page{.levelPositions = {{9, 9}}};
+    auto& setter = Make<PositionSetter>();
+    Object& buttons = Root().AddChild("LevelButtons");
+    const Vec2 places[] = {{-100, -200}, {40, 0}, {120, 300}};
+    for (const Vec2 place : places)
+    {
+        buttons.AddChild().SetPosition(place).Add<Image>();
+        buttons.AddChild("Label").SetPosition({5, 5});
+    }
+    setter.data = &page;
+    setter.levelButtons = buttons;
+    setter.SetPositions();
+    EXPECT_EQ(page.levelPositions, (std::vector<Vec2>(std::begin(places), std::end(places))));
 }
