@@ -79,6 +79,7 @@ TEST_F(SettingsScreenLinks, EachLinkPaysItsBonusOnceWhenThePlayerComesBack)
 
     Press("shareButton");
     EXPECT_THAT(TakeCalls("share"), ElementsAre("Glinterra"));
+    EXPECT_TRUE(Shows("Copied to the clipboard"));
     Press("facebookButton");
     LeaveAndReturn();
     EXPECT_EQ(Data::CollectedGem(), wallet + 3);

@@ -159,15 +159,20 @@ protected:
 
 TEST_F(MenuScreens, EveryScreenFitsAndAnswersInEveryLanguage)
 {
-    // With duels open and no ticket left, which fills the duel tab most.
+    // With duels open and no ticket left, which fills the duel tab most, and where the privacy button shows.
     Start({.scene = "Main",
            .preferences = {{"NickName", "Ana"},
                            {"SelectedAvatar", 3},
                            {"CurrentLevel;", 15},
                            {"duel_tutorial", 1},
                            {"RemainingDuelCount", 0},
-                           {"CoolDownStart", "Tue, 03 Feb 2026 11:55:00 GMT"}}});
+                           {"CoolDownStart", "Tue, 03 Feb 2026 11:55:00 GMT"}},
+           .settings = R"({"consent": {"geography": "eea"}})"});
+    Press("consentAcceptButton");
     playtest::Wait(2);
+    Press("settingsButton");
+    ASSERT_TRUE(CanPress("privacyButton"));
+    playtest::PressBack();
     for (const SupportedLanguage& language : SupportedLanguages())
     {
         LocalizationManager::GetLocalizationInfoAsset().SetMenuLanguage(language.language);
