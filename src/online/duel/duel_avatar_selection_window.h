@@ -44,9 +44,10 @@ public:
     Picture modifyAvatarSprite;
     Widget<Button> avatarButton{"avatarButton"};
     Widget<TextInput> nicknameInput{"nicknameInput"};
-    Widget<Button> playButton{"duelPlayButton"};
+    Widget<Button> playButton{"playButton"};
     Widget<Button> rewardedButton{"rewardedButton"};
     Widget<Button> rewardedButtonPhone{"rewardedButtonPhone"};
+    // Named apart from the wallet's button, which shows beside them.
     Widget<Button> gemButton{"ticketGemButton"};
     Widget<Button> gemButtonPhone{"ticketGemButtonPhone"};
     /// The captions of the four ticket buttons.

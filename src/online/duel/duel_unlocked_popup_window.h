@@ -13,8 +13,8 @@ class DuelUnlockedPopupWindow final : public DefaultPopupWindow
 {
 public:
     Handle<DuelTutorialManager> tutorialManager;
-    Widget<Button> okButton{"duelUnlockedOkButton"};
-    Widget<Button> popupCloseButton{"duelUnlockedCloseButton"};
+    Widget<Button> okButton{"okButton"};
+    Widget<Button> popupCloseButton{"popupCloseButton"};
 
 private:
     void OnStart() override;

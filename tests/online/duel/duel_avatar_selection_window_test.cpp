@@ -41,14 +41,14 @@ TEST_F(DuelTab, ANewPlayerNeedsANameAndAnAvatarBeforeStarting)
     EXPECT_TRUE(Window().IsStart());
     Press("nicknameInput");
     playtest::Type("   ");
-    EXPECT_FALSE(CanPress("duelPlayButton"));
+    EXPECT_FALSE(CanPress("playButton"));
     playtest::Type("  Łucja 東京  ");
-    EXPECT_FALSE(CanPress("duelPlayButton"));
+    EXPECT_FALSE(CanPress("playButton"));
 
     ChooseAvatar("4");
     ASSERT_TRUE(WaitUntil([] { return Window().IsOpen(); }, 2));
     EXPECT_TRUE(Window().IsStart());
-    Press("duelPlayButton");
+    Press("playButton");
     EXPECT_EQ(Stored().GetString("NickName"), "Łucja 東京");
     EXPECT_EQ(Stored().GetInt("SelectedAvatar"), 4);
     EXPECT_FALSE(Window().IsOpen());
@@ -64,7 +64,7 @@ TEST_F(DuelTab, APlayerWithANameOnlyChoosesAnAvatarAndKeepsTheName)
     StartMenu({{"NickName", "Ana"}, {"SelectedAvatar", -1}});
     ASSERT_TRUE(Window().IsOpen());
     ChooseAvatar("7");
-    Press("duelPlayButton");
+    Press("playButton");
     EXPECT_EQ(Stored().GetString("NickName"), "Ana");
     EXPECT_FALSE(Window().IsOpen());
 }
@@ -81,7 +81,7 @@ TEST_F(DuelTab, FifteenGemsRefillTheTicketsAndFewerBuyNothing)
                    {"CollectedGem", gems}});
         Press("duelButton");
         ASSERT_TRUE(Shows("0/5"));
-        EXPECT_FALSE(CanPress("duelPlayButton"));
+        EXPECT_FALSE(CanPress("playButton"));
         // A 720 x 1280 screen is a narrow one.
         Press("ticketGemButtonPhone");
         EXPECT_EQ(Stored().GetInt("CollectedGem"), refilled ? 0 : gems);
@@ -90,7 +90,7 @@ TEST_F(DuelTab, FifteenGemsRefillTheTicketsAndFewerBuyNothing)
         EXPECT_EQ(CanPress("noGemsOkButton"), !refilled) << gems;
         if (refilled)
         {
-            EXPECT_TRUE(WaitUntil([] { return CanPress("duelPlayButton"); }, 2));
+            EXPECT_TRUE(WaitUntil([] { return CanPress("playButton"); }, 2));
         }
     }
 }
