@@ -91,6 +91,20 @@ TEST_F(Boosters, BuyingTakesThePriceOrSaysThatTheGemsAreShort)
     }
 }
 
+TEST_F(Boosters, TheBackKeyClosesTheDialogAndStaysInTheLevel)
+{
+    StartBoard({"AABB"}, {.preferences = {{CURRENT_LEVEL, 20}, {CURRENT_HINT, 0}}});
+    Press("hintAddButton");
+    Wait(0.5f);
+    Press("buyBtn");
+    ASSERT_TRUE(Controller().IsMessageOpen());
+    playtest::PressBack();
+    Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), GAME_SCENE);
+    EXPECT_FALSE(Controller().addBoosterPanel->IsActive());
+    EXPECT_TRUE(Board().AcceptsTaps());
+}
+
 TEST_F(Boosters, AShuffleKeepsTheCellsRunsAloneAndLeavesAMatchedPairWhereItIs)
 {
     StartBoard({"ABCD EFGH ABCD EFGH"}, Stocked());
