@@ -23,6 +23,7 @@ constexpr float NEEDLE_LEFT = 86;
 constexpr float NEEDLE_RIGHT = -86;
 constexpr float NEEDLE_SWING = 0.9f;
 constexpr Vec2 METER_SIZE{400, 46};
+constexpr float TAP_TO_STOP_HEIGHT = 52;
 
 void BuildStarMeter(Object& body, const LevelParts& level)
 {
@@ -65,7 +66,9 @@ void BuildGauge(Object& body, const LevelParts& level)
     stop.clicked.Subscribe(controller, &Zelmor_GameManager::OnGetGemMultiplier);
     controller.cursorCicleBtn = stop;
 
-    Label& tapToStop = kit::Text(body, LocalizationKey::levelend_taptostop, TextRole::Outlined);
+    // Its room is kept while it is hidden, so that the card doesn't jump when it comes and goes.
+    Object& room = kit::Box(body, {GAUGE_SIZE.x + 140, TAP_TO_STOP_HEIGHT});
+    Label& tapToStop = kit::Text(room, LocalizationKey::levelend_taptostop, TextRole::Heading);
     kit::Pulse(tapToStop.Owner());
     controller.tapToStopObj = tapToStop.Owner().SetActive(false);
     level.ui.winningLoosingPanel.cursorPanel = gauge;
