@@ -6,6 +6,8 @@
 #include "meta/menu/how_to_panel.h"
 #include "meta/menu/main.h"
 #include "meta/menu/tabbed_pane.h"
+#include "meta/popups/gem_popup_window.h"
+#include "meta/rewards/spin_wheel.h"
 #include "online/duel/duel_avatar_selection_window.h"
 #include "support/app_test.h"
 
@@ -129,6 +131,21 @@ protected:
                  return main.avatarSelectionWindow->Owner();
              },
              [] { Press("homeButton"); }},
+            {"gems",
+             [&main]() -> Object& {
+                 Press("gemButton");
+                 return main.gemPopup->Owner();
+             },
+             back},
+            {"wheel",
+             [&main]() -> Object& {
+                 Press("spinButton");
+                 return main.spinWheel->Owner();
+             },
+             [] {
+                 Press("noThanksButton");
+                 playtest::Wait(1);
+             }},
             {"ranking",
              [&main]() -> Object& {
                  Press("leaderboardButton");
@@ -184,5 +201,39 @@ TEST_F(MenuScreens, EveryScreenFitsAndAnswersInEveryLanguage)
             EXPECT_THAT(UnreachableIn(shown), testing::IsEmpty()) << screen.name << " in " << language.column;
             screen.close();
         }
+    }
+}
+
+TEST_F(MenuScreens, ANewPlayersScreensFitAndAnswerInEveryLanguage)
+{
+    Start({.scene = "Main", .preferences = {{"NickName", ""}, {"SelectedAvatar", -1}}});
+    playtest::Wait(2);
+    const Object& firstRun = Zelmor_Main::Instance()->avatarSelectionWindow->Owner();
+    // Start answers once there are a name and an avatar.
+    Press("nicknameInput");
+    playtest::Type("Ana");
+    Press("avatarButton");
+    Press("Toggle");
+    playtest::Wait(0.5f);
+    for (const SupportedLanguage& language : SupportedLanguages())
+    {
+        LocalizationManager::GetLocalizationInfoAsset().SetMenuLanguage(language.language);
+        playtest::Wait(0.3f);
+        EXPECT_THAT(Overflows(), testing::IsEmpty()) << "first run in " << language.column;
+        EXPECT_THAT(UnreachableIn(firstRun), testing::IsEmpty()) << "first run in " << language.column;
+    }
+
+    // Before duels open.
+    Start({.scene = "Main"});
+    playtest::Wait(2);
+    for (const SupportedLanguage& language : SupportedLanguages())
+    {
+        LocalizationManager::GetLocalizationInfoAsset().SetMenuLanguage(language.language);
+        Press("duelButton");
+        playtest::Wait(0.6f);
+        EXPECT_THAT(Overflows(), testing::IsEmpty()) << "locked duels in " << language.column;
+        EXPECT_THAT(UnreachableIn(*Zelmor_Main::Instance()->mainCanvasObj), testing::IsEmpty())
+            << "locked duels in " << language.column;
+        Press("homeButton");
     }
 }
