@@ -11,8 +11,6 @@ namespace
 constexpr auto SERVICE = "org.freedesktop.Notifications";
 constexpr auto PATH = "/org/freedesktop/Notifications";
 constexpr auto INTERFACE = "org.freedesktop.Notifications";
-/// The game is in the background meanwhile, so a slow service costs the player nothing.
-constexpr int CALL_TIMEOUT_MS = 2000;
 /// The action that clicking the notification itself invokes.
 constexpr auto DEFAULT_ACTION = "default";
 
@@ -51,8 +49,10 @@ struct DbusNotificationPoster::Bus
     }
 };
 
-DbusNotificationPoster::DbusNotificationPoster(std::string appName, std::string icon, std::string busAddress)
-    : m_appName(std::move(appName)), m_icon(std::move(icon)), m_busAddress(std::move(busAddress))
+DbusNotificationPoster::DbusNotificationPoster(std::string appName, std::string icon, std::string busAddress,
+                                               int callTimeoutMs)
+    : m_appName(std::move(appName)), m_icon(std::move(icon)), m_busAddress(std::move(busAddress)),
+      m_callTimeoutMs(callTimeoutMs)
 {
 }
 
@@ -77,7 +77,7 @@ bool DbusNotificationPoster::Connect()
     GVariant* server = nullptr;
     if (bus->connection)
         server = g_dbus_connection_call_sync(bus->connection, SERVICE, PATH, INTERFACE, "GetServerInformation", nullptr,
-                                             G_VARIANT_TYPE("(ssss)"), G_DBUS_CALL_FLAGS_NONE, CALL_TIMEOUT_MS, nullptr,
+                                             G_VARIANT_TYPE("(ssss)"), G_DBUS_CALL_FLAGS_NONE, m_callTimeoutMs, nullptr,
                                              &fault.error);
     if (!server)
     {
@@ -125,7 +125,7 @@ bool DbusNotificationPoster::Post(const std::string& title, const std::string& t
 
     ErrorText fault;
     GVariant* reply = g_dbus_connection_call_sync(m_bus->connection, SERVICE, PATH, INTERFACE, "Notify", arguments,
-                                                  G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, CALL_TIMEOUT_MS,
+                                                  G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, m_callTimeoutMs,
                                                   nullptr, &fault.error);
     if (!reply)
     {
@@ -145,7 +145,7 @@ void DbusNotificationPoster::WithdrawAll()
         return;
     for (const auto& [id, activated] : m_posted)
         g_dbus_connection_call(m_bus->connection, SERVICE, PATH, INTERFACE, "CloseNotification",
-                               g_variant_new("(u)", id), nullptr, G_DBUS_CALL_FLAGS_NONE, CALL_TIMEOUT_MS, nullptr,
+                               g_variant_new("(u)", id), nullptr, G_DBUS_CALL_FLAGS_NONE, m_callTimeoutMs, nullptr,
                                nullptr, nullptr);
     m_posted.clear();
 }

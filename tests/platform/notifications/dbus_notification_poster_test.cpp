@@ -13,6 +13,9 @@
 
 namespace
 {
+/// The fake answers on a thread of this process, which a loaded machine under a sanitizer can keep waiting for seconds.
+constexpr int PATIENT_TIMEOUT_MS = 30'000;
+
 constexpr auto INTERFACE_XML = R"(<node><interface name="org.freedesktop.Notifications">
   <method name="GetServerInformation">
     <arg type="s" direction="out"/><arg type="s" direction="out"/><arg type="s" direction="out"/>
@@ -137,7 +140,7 @@ TEST(DbusNotificationPosterThreads, PostsToTheDesktopAndHearsTheClick)
 {
     LogCapture log;
     FakeDesktop desktop;
-    platform::DbusNotificationPoster poster("Glinterra", "/icon.png", desktop.Address());
+    platform::DbusNotificationPoster poster("Glinterra", "/icon.png", desktop.Address(), PATIENT_TIMEOUT_MS);
     int clicks = 0;
     ASSERT_TRUE(poster.Post("Puzzle time!", "Tiles & stars <wait>", [&] { ++clicks; }));
     ASSERT_TRUE(poster.Post("Second", "one", [] {}));
@@ -147,7 +150,7 @@ TEST(DbusNotificationPosterThreads, PostsToTheDesktopAndHearsTheClick)
     desktop.Click(1);
     // Clicking one that the game never posted does nothing.
     desktop.Click(99);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(PATIENT_TIMEOUT_MS);
     while (clicks == 0 && std::chrono::steady_clock::now() < until)
     {
         poster.Poll();
