@@ -24,11 +24,10 @@ using nlohmann::json;
 constexpr int DEEPEST_NESTING = 32;
 constexpr int TOKEN_ENCODING = Poco::BASE64_URL_ENCODING | Poco::BASE64_NO_PADDING;
 
-bool FitsDepth(const json& value, int levels)
+/// Thrown by the parser's callback, which so stops at once.
+struct TooDeep
 {
-    const auto fits = [levels](const json& child) { return FitsDepth(child, levels - 1); };
-    return !value.is_structured() || (levels > 0 && std::all_of(value.begin(), value.end(), fits));
-}
+};
 
 std::string Base64(std::string_view bytes, int options)
 {
@@ -41,12 +40,25 @@ std::string Base64(std::string_view bytes, int options)
 }
 } // namespace
 
+// A reply is parsed on the main thread, so nesting that is too deep ends the parse where it starts, rather than after
+// the whole tree has been built.
 json ParseJson(std::string_view text)
 {
-    json value = json::parse(text, nullptr, false);
-    if (value.is_discarded() || !FitsDepth(value, DEEPEST_NESTING))
+    const auto limitDepth = [](int depth, json::parse_event_t event, json&) {
+        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (opens && depth >= DEEPEST_NESTING)
+            throw TooDeep();
+        return true;
+    };
+    try
+    {
+        json value = json::parse(text, limitDepth, false);
+        return value.is_discarded() ? nullptr : value;
+    }
+    catch (const TooDeep&)
+    {
         return nullptr;
-    return value;
+    }
 }
 
 std::string JsonText(const json& value)
