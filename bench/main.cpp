@@ -1,12 +1,17 @@
-// Prints the table of speeds: `build/bench`, or `build/bench NAME...` for some of them.
+// Prints the table of speeds: `build/bench`, `build/bench NAME...` for some of them, or `build/bench table` for the
+// game's own figures: a level in motion, a level while the player thinks, start-up and memory.
 #include "measure.h"
 
 #include "engine/base/log.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -39,7 +44,9 @@ bench::Benchmark::Benchmark(std::string name, void (*run)())
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> chosen(argv + 1, argv + argc);
+    std::vector<std::string> chosen(argv + 1, argv + argc);
+    if (chosen == std::vector<std::string>{"table"})
+        chosen = {"motion", "thinking", "start", "memory"};
     for (const std::string& name : chosen)
         if (!Benchmarks().contains(name))
         {
@@ -47,9 +54,18 @@ int main(int argc, char** argv)
             return EXIT_FAILURE;
         }
 
+    // Every figure is a ratio of two things measured in turns, but a busy machine still spreads them.
+    std::ifstream load("/proc/loadavg");
+    std::string lastMinute;
+    load >> lastMinute;
+    fmt::print("load over the last minute: {} on {} cores\n", lastMinute, std::thread::hardware_concurrency());
+
     bool allRan = true;
-    for (const auto& [name, run] : Benchmarks())
-        if (chosen.empty() || std::ranges::count(chosen, name) > 0)
+    if (chosen.empty())
+        for (const auto& [name, run] : Benchmarks())
             allRan &= RunInChild(run);
+    // In the order asked for.
+    for (const std::string& name : chosen)
+        allRan &= RunInChild(Benchmarks().at(name));
     return allRan ? EXIT_SUCCESS : EXIT_FAILURE;
 }

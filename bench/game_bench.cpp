@@ -1,0 +1,179 @@
+// The game itself against the bare scene: a level in full motion, a level while the player thinks, and the memory
+// that the menu and the levels hold.
+#include "measure.h"
+#include "process.h"
+
+#include "engine/engine.h"
+#include "engine/scene/scenes.h"
+#include "game/board/board_manager.h"
+#include "game/boosters/booster.h"
+#include "game/level/level_catalog.h"
+#include "game/state/data.h"
+#include "playtest/bot.h"
+#include "playtest/player.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <fstream>
+#include <malloc.h>
+#include <stdexcept>
+#include <thread>
+
+using namespace Zelmor::Glinterra;
+
+namespace bench
+{
+namespace
+{
+/// The first 8x12 board.
+constexpr int LARGE_LEVEL = 52;
+/// The level's opening: the tiles come in and the panels settle.
+constexpr int SETTLING_FRAMES = 180;
+
+/// A line of /proc/self/status, in bytes.
+double StatusBytes(std::string_view key)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(key) && line.size() > key.size() && line[key.size()] == ':')
+            return std::stod(line.substr(key.size() + 1)) * 1024;
+    throw std::runtime_error(fmt::format("The process's status has no {}", key));
+}
+
+std::string Megabytes(double bytes)
+{
+    return fmt::format("{:.1f} MB", bytes / 1e6);
+}
+
+/// Every tile of the board shrinks, moves and grows again, over and over: a shuffle is never done before the next.
+void MeasureLevelInMotion()
+{
+    constexpr int FRAME_COUNT = 600;
+    BareScene bare;
+    Screen screen;
+    const auto app = StartApp("Game", LARGE_LEVEL, &screen.window);
+    for (int frame = 0; frame < SETTLING_FRAMES; ++frame)
+        screen.Frame();
+    Zelmor_Booster& booster = *Zelmor_Booster::Instance();
+    if (const GridSize size = Data::BoardManager->BoardSize(); size.columns != 8 || size.rows != 12)
+        throw std::logic_error(fmt::format("Level {} isn't 8x12", LARGE_LEVEL));
+
+    // In turns, so that whatever else the machine does slows both alike.
+    std::vector<double> bareFrames;
+    std::vector<double> gameFrames;
+    for (int frame = 0; frame < FRAME_COUNT; ++frame)
+    {
+        if (!Zelmor_Booster::IsShuffling())
+            booster.Shuffle();
+        bareFrames.push_back(SecondsOf([&] { bare.Frame(); }));
+        gameFrames.push_back(SecondsOf([&] { screen.Frame(); }));
+    }
+    Report("a frame of an 8x12 level in full motion / bare frame", Median(gameFrames) / Median(bareFrames),
+           Bound::AtMost, 1.15, Milliseconds(Median(gameFrames)) + " / " + Milliseconds(Median(bareFrames)));
+}
+
+/// The processor time of a real-time loop at 60 frames a second, as the app runs it, over that many seconds.
+double ProcessorSecondsAt60(const std::function<void()>& frame, double seconds)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto frameTime = std::chrono::microseconds(1'000'000 / 60);
+    const double before = ProcessorSeconds();
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    for (auto next = Clock::now(); next < end; next += frameTime)
+    {
+        frame();
+        std::this_thread::sleep_until(next + frameTime);
+    }
+    return ProcessorSeconds() - before;
+}
+
+/// An 8x12 level on the screen, and no tap: the timer counts down, and the hint comes by itself.
+void MeasureThinking()
+{
+    constexpr double SECONDS = 8;
+    constexpr int ROUNDS = 3;
+    BareScene bare;
+    Screen screen;
+    const auto app = StartApp("Game", LARGE_LEVEL, &screen.window);
+    for (int frame = 0; frame < SETTLING_FRAMES; ++frame)
+        screen.Frame();
+
+    // In turns, so that whatever else the machine does slows both alike.
+    double bareSeconds = 0;
+    double gameSeconds = 0;
+    const int drawn = Engine::Current().FramesDrawn();
+    for (int round = 0; round < ROUNDS; ++round)
+    {
+        bareSeconds += ProcessorSecondsAt60([&bare] { bare.Frame(); }, SECONDS / ROUNDS);
+        gameSeconds += ProcessorSecondsAt60([] { playtest::RunFrames(1); }, SECONDS / ROUNDS);
+    }
+    Report("processor time while the player thinks / bare loop's at 60 Hz", gameSeconds / bareSeconds, Bound::AtMost,
+           0.15,
+           fmt::format("{} / {} over {:.0f} s, {} of {} frames drawn", Milliseconds(gameSeconds),
+                       Milliseconds(bareSeconds), SECONDS, Engine::Current().FramesDrawn() - drawn,
+                       static_cast<int>(SECONDS * 60)));
+}
+
+/// Plays the level through, sees the end of it and goes back to the menu, drawing a frame of each screen on the way.
+/// Tells whether the board was cleared.
+bool PlayLevel(playtest::Driver& app, int level)
+{
+    constexpr float LEVEL_END_SECONDS = 6;
+    const auto draw = [&app] { app.Screenshot(ScratchFolder() + "/frame.png"); };
+    Data::SetCurrentLevel(level);
+    Scenes::Load("Game");
+    playtest::RunFrames(2);
+    // The reminders' question comes with the first level that has one.
+    app.Execute("press notificationRefuseButton");
+    playtest::Wait(1);
+    draw();
+    const bool cleared = playtest::PlayBoard();
+    playtest::Wait(LEVEL_END_SECONDS);
+    draw();
+    Scenes::Load("Main");
+    playtest::Wait(2);
+    draw();
+    return cleared;
+}
+
+/// What the menu and the levels hold: each level loads another board and, mostly, another tile set.
+void MeasureMemory()
+{
+    constexpr int FEW_LEVELS = 20;
+    constexpr int MANY_LEVELS = 200;
+    double bare = 0;
+    {
+        Process process({"bare_loop"});
+        bare = process.PeakMemory();
+    }
+
+    const auto app = StartApp("Main", 1);
+    playtest::Wait(3);
+    app->Screenshot(ScratchFolder() + "/frame.png");
+    if (LevelCatalog::Count("main") < MANY_LEVELS)
+        throw std::logic_error(fmt::format("The game has fewer than {} levels", MANY_LEVELS));
+
+    const auto heap = [] { return static_cast<double>(mallinfo2().uordblks); };
+    int cleared = 0;
+    for (int level = 1; level <= FEW_LEVELS; ++level)
+        cleared += PlayLevel(*app, level) ? 1 : 0;
+    const double peak = StatusBytes("VmHWM");
+    const double fewResident = StatusBytes("VmRSS");
+    const double fewHeap = heap();
+    Report("peak memory after the menu and 20 levels / bare loop's", peak / bare, Bound::AtMost, 1.6,
+           fmt::format("{} / {}, {} of {} levels cleared", Megabytes(peak), Megabytes(bare), cleared, FEW_LEVELS));
+
+    for (int level = FEW_LEVELS + 1; level <= MANY_LEVELS; ++level)
+        cleared += PlayLevel(*app, level) ? 1 : 0;
+    const double manyResident = StatusBytes("VmRSS");
+    Report("memory after 200 levels / after 20", manyResident / fewResident, Bound::AtMost, 1.05,
+           fmt::format("{} / {}; heap in use {} / {}; {} of {} levels cleared", Megabytes(manyResident),
+                       Megabytes(fewResident), Megabytes(heap()), Megabytes(fewHeap), cleared, MANY_LEVELS));
+}
+
+const Benchmark MOTION("motion", MeasureLevelInMotion);
+const Benchmark THINKING("thinking", MeasureThinking);
+const Benchmark MEMORY("memory", MeasureMemory);
+} // namespace
+} // namespace bench
