@@ -85,7 +85,9 @@ void SettingsController::OpenSocial(std::string_view event, bool& clicked, const
         if (!leftApp)
             OpenLink(webLink);
     };
-    StartRoutine(WaitAndDo(WEB_FALLBACK_DELAY, std::move(fallback)));
+    // A link followed later supersedes this one, whose page would otherwise open over it.
+    m_fallback.Stop();
+    m_fallback = StartRoutine(WaitAndDo(WEB_FALLBACK_DELAY, std::move(fallback)));
 }
 
 Routine SettingsController::WaitAndDo(float time, std::function<void()> action)

@@ -52,5 +52,6 @@ private:
     bool shareClicked = false;
     /// Since the last link was opened.
     bool leftApp = false;
+    RoutineHandle m_fallback;
 };
 } // namespace Zelmor::Glinterra

@@ -99,7 +99,8 @@ void BuildSettingsScreen(const MenuParts& menu)
     Object& list = kit::Well(body, 4);
     AddSwitches(list, menu.main);
     AddLanguageRow(list, menu);
-    AddContacts(body, panel.Add<SettingsController>());
+    // On the menu, which stays active: a link followed just before the panel closes still pays when the player is back.
+    AddContacts(body, menu.root.Add<SettingsController>());
     BuildPrivacyButton(body);
 }
 } // namespace Zelmor::Glinterra

@@ -117,4 +117,15 @@ TEST_F(SettingsScreenLinks, TheWebPageOpensASecondLaterUnlessTheAppTookThePlayer
     playtest::Pause();
     playtest::Wait(1.5f);
     EXPECT_THAT(TakeCalls("link"), ElementsAre("fb://page/42"));
+    playtest::Resume();
+
+    // Also once the settings are closed.
+    const int wallet = Data::CollectedGem();
+    Press("twitterButton");
+    Press("closeButton");
+    playtest::Wait(1.1f);
+    EXPECT_THAT(TakeCalls("link"),
+                ElementsAre("twitter://user?screen_name=zelmorworks", "https://twitter.example.com/zelmorworks"));
+    LeaveAndReturn();
+    EXPECT_EQ(Data::CollectedGem(), wallet + 3);
 }
