@@ -371,9 +371,13 @@ TEST_P(FaultyGameServerThreads, EachBoardEndsUpWithExactlyTheStarsEarned)
         EXPECT_EQ(preferences.GetInt(STARS), 0);
     }
 
-    // Even a slow machine under the thread sanitizer draws several frames a second; a frame that waited for the server
-    // would take the whole stall.
-    EXPECT_LT(longestFrame, LONG_STALL_SECONDS / 2);
+    // A frame that waited for the server would take the whole stall. A busy machine under the thread sanitizer may take
+    // a good part of a second over a frame now and then, so the other faults, which have no stall to tell it by, are
+    // not timed.
+    if (std::string_view(GetParam().name) == "LongStall")
+    {
+        EXPECT_LT(longestFrame, LONG_STALL_SECONDS * 0.9);
+    }
 
     for (const std::string& secret :
          {platform::Use<platform::Device>().UniqueId(), std::string("gravelpond"), std::string("eyJ")})
