@@ -5,6 +5,8 @@
 #include "support/level_test.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace Zelmor::Glinterra
 {
@@ -199,5 +201,25 @@ TEST_F(Duel, AWatchedAdDoublesAWinsGems)
     EXPECT_TRUE(WaitUntil([] { return Shows("Gems +6"); }, 2));
     EXPECT_EQ(Data::CurrentCollectedGem(), pending + 3);
     EXPECT_FALSE(CanPress("rewardedButton"));
+}
+
+TEST_F(Duel, TheOpponentsDelayFollowsTheBoardThePaceAndEveryFifthDuel)
+{
+    StartDuel(1.5f);
+    ASSERT_EQ(playtest::TilesLeft(), 60);
+    // 1.5 x (61 / 120 + 0.5) for each step, and 0.66 of that in every fifth duel.
+    for (const auto& [duels, unit] : {std::pair(4, 1.5125f), std::pair(5, 1.5125f * 0.66f)})
+    {
+        Stored().SetInt("DuelCount", duels);
+        std::set<int> steps;
+        for (int draw = 0; draw < 300; ++draw)
+        {
+            const float delay = Manager().GetOpponentDelay();
+            const float step = delay / unit;
+            EXPECT_NEAR(step, std::round(step), 1e-4) << delay;
+            steps.insert(static_cast<int>(std::round(step)));
+        }
+        EXPECT_EQ(steps, (std::set{1, 2, 3, 4, 5, 6})) << duels;
+    }
 }
 } // namespace Zelmor::Glinterra
