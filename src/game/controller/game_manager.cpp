@@ -103,8 +103,8 @@ void Zelmor_GameManager::HandleBackKey()
     // After a bomb went off there is no board to go back to.
     else if (popup == PopupWindowType::HomeOrRetryWindow || ui.winningLoosingPanel.IsShowing())
         Goto(MAIN_SCENE);
-    // Skips the item, and the level end goes on.
-    else if (popup == PopupWindowType::UnlockItem && m_levelCleared)
+    // Skips the item, and the level end goes on; the wheel's own unlock only closes, and the wheel stays.
+    else if (popup == PopupWindowType::UnlockItem && m_levelCleared && !ui.IsOpen(WindowType::SpinWheel))
         OnUnlockItemDone();
     else if (booster && (booster->IsOpen() || booster->IsMessageOpen()))
         booster->OnCloseAddBoosterPanel();

@@ -5,6 +5,8 @@
 #include "game/boosters/booster.h"
 #include "game/boosters/booster_item.h"
 #include "game/level/level_catalog.h"
+#include "meta/rewards/spin_wheel.h"
+#include "meta/rewards/unlock_item_window.h"
 #include "services/ads/my_ad_manager.h"
 #include "support/level_test.h"
 
@@ -179,6 +181,28 @@ TEST_F(LevelEnd, TheWindowThatALevelBringsComesBeforeThePanel)
         }
         EXPECT_TRUE(CanPress("nextButton")) << level;
     }
+}
+
+TEST_F(LevelEnd, TheBackKeyOnTheWheelsUnlockClosesOnlyThatAndTheLevelEndWaitsForTheWheel)
+{
+    StartBoard({"AABB"}, {.preferences = {{"CurrentLevel;", 8}, {"AVATARS5locked", 1}}});
+    Data::GameManager->CheckIfLevelCleared(true);
+    Wait(WHOLE_LEVEL_END);
+    SpinWheel& wheel = *Scenes::Root().FindFirst<SpinWheel>();
+    ASSERT_TRUE(wheel.IsOpen());
+    wheel.UnlockWindow->OpenWindowWithSpecificReward(Zelmor_CustomItem::Tab::AVATARS);
+    ASSERT_TRUE(wheel.UnlockWindow->IsOpen());
+
+    playtest::PressBack();
+    Wait(1);
+    EXPECT_FALSE(wheel.UnlockWindow->IsOpen());
+    EXPECT_TRUE(wheel.IsOpen());
+    EXPECT_FALSE(Data::UiManager->winningLoosingPanel.IsShowing()) << "the level end waits for the wheel";
+
+    Wait(SpinWheel::NO_THANKS_DELAY);
+    Press("noThanksButton");
+    Wait(WHOLE_LEVEL_END);
+    EXPECT_TRUE(CanPress("nextButton"));
 }
 
 TEST_F(LevelEnd, ThePathTurnsBackToTheFirstLevelAtTheLastFile)
