@@ -27,6 +27,14 @@ void OpenLink(const std::string& link)
 }
 } // namespace
 
+/// In the order in which a return pays them.
+const std::array<SettingsController::Bonus, 4> SettingsController::BONUSES{
+    Bonus{&SettingsController::faceClicked, "facebookClaimed", &SettingsController::facebookBonusIcon},
+    Bonus{&SettingsController::instaClicked, "instagramClaimed", &SettingsController::instagramkBonusIcon},
+    Bonus{&SettingsController::twitterClicked, "twitterClaimed", &SettingsController::twitterBonusIcon},
+    Bonus{&SettingsController::shareClicked, "shareClaimed", &SettingsController::shareBonusIcon},
+};
+
 void SettingsController::OnStart()
 {
     supportButton->clicked.Subscribe(*this, [] { SendMail::OpenMailApp(); });
@@ -35,12 +43,9 @@ void SettingsController::OnStart()
     twitterButton->clicked.Subscribe(*this, &SettingsController::OpenTwitter);
     instagramButton->clicked.Subscribe(*this, &SettingsController::OpenInstagram);
 
-    for (const auto& [key, icon] : {std::pair{"facebookClaimed", facebookBonusIcon},
-                                    {"instagramClaimed", instagramkBonusIcon},
-                                    {"twitterClaimed", twitterBonusIcon},
-                                    {"shareClaimed", shareBonusIcon}})
-        if (Data::IsExist(key))
-            icon->SetActive(false);
+    for (const Bonus& bonus : BONUSES)
+        if (Data::IsExist(bonus.claimedKey))
+            (this->*bonus.icon)->SetActive(false);
 }
 
 void SettingsController::ButtonShare()
@@ -101,13 +106,6 @@ void SettingsController::OnApplicationPause(bool paused)
     leftApp = true;
     if (paused)
         return;
-
-    static constexpr std::array BONUSES{
-        Bonus{&SettingsController::faceClicked, "facebookClaimed", &SettingsController::facebookBonusIcon},
-        Bonus{&SettingsController::instaClicked, "instagramClaimed", &SettingsController::instagramkBonusIcon},
-        Bonus{&SettingsController::twitterClicked, "twitterClaimed", &SettingsController::twitterBonusIcon},
-        Bonus{&SettingsController::shareClicked, "shareClaimed", &SettingsController::shareBonusIcon},
-    };
     for (const Bonus& bonus : BONUSES)
     {
         if (this->*bonus.clicked)

@@ -3,6 +3,7 @@
 
 #include "engine/scene/component.h"
 
+#include <array>
 #include <functional>
 
 class Button;
@@ -37,6 +38,7 @@ private:
         std::string_view claimedKey;
         Handle<Object> SettingsController::*icon;
     };
+    static const std::array<Bonus, 4> BONUSES;
 
     void OnStart() override;
     void OnApplicationPause(bool paused) override;
