@@ -9,6 +9,7 @@
 #include "game/boosters/booster.h"
 #include "game/level/level_catalog.h"
 #include "game/state/data.h"
+#include "platform/journal.h"
 #include "playtest/bot.h"
 #include "playtest/player.h"
 
@@ -124,16 +125,24 @@ bool PlayLevel(playtest::Driver& app, int level)
     Data::SetCurrentLevel(level);
     Scenes::Load("Game");
     playtest::RunFrames(2);
-    // The reminders' question comes with the first level that has one.
-    app.Execute("press notificationRefuseButton");
     playtest::Wait(1);
     draw();
-    const bool cleared = playtest::PlayBoard();
+    // Whatever comes in front of the board, as the reminders' question or an ad, is answered no or closed.
+    bool cleared = false;
+    for (int attempt = 0; attempt < 5 && !cleared; ++attempt)
+    {
+        for (const char* button : {"notificationRefuseButton", "adCloseButton"})
+            if (app.Execute(fmt::format("press {}", button)).find("error") == std::string::npos)
+                playtest::Wait(1);
+        cleared = playtest::PlayBoard();
+    }
     playtest::Wait(LEVEL_END_SECONDS);
     draw();
     Scenes::Load("Main");
     playtest::Wait(2);
     draw();
+    // What the platform was asked is kept for playtest's `calls` until it is read; the game itself keeps none of it.
+    platform::Journal::Take();
     return cleared;
 }
 

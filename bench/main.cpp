@@ -1,5 +1,6 @@
 // Prints the table of speeds: `build/bench`, `build/bench NAME...` for some of them, or `build/bench table` for the
-// game's own figures: a level in motion, a level while the player thinks, start-up and memory.
+// game's own figures: a level in motion, a level while the player thinks, start-up and memory. `--in-process` first
+// runs them in this process, for a profiler that follows no fork: `heaptrack build/bench --in-process memory`.
 #include "measure.h"
 
 #include "engine/base/log.h"
@@ -22,8 +23,17 @@ std::map<std::string, void (*)()>& Benchmarks()
     return benchmarks;
 }
 
+bool inProcess = false;
+
 bool RunInChild(void (*run)())
 {
+    if (inProcess)
+    {
+        Log::SetThreshold(Log::Level::Warning);
+        Log::Guarded("The benchmark failed", run);
+        std::filesystem::remove_all(bench::ScratchFolder());
+        return Log::ErrorCount() == 0;
+    }
     const pid_t child = fork();
     if (child == 0)
     {
@@ -45,6 +55,11 @@ bench::Benchmark::Benchmark(std::string name, void (*run)())
 int main(int argc, char** argv)
 {
     std::vector<std::string> chosen(argv + 1, argv + argc);
+    if (!chosen.empty() && chosen.front() == "--in-process")
+    {
+        inProcess = true;
+        chosen.erase(chosen.begin());
+    }
     if (chosen == std::vector<std::string>{"table"})
         chosen = {"motion", "thinking", "start", "memory"};
     for (const std::string& name : chosen)
