@@ -85,7 +85,7 @@ void CreateManagers(const Settings& settings)
     CreateAnalytics(root, settings);
     CreateConsentAndAds(root, settings);
     AddGameServerClient(root, settings);
-    root.AddChild("Notifications").Add<MyNotificationManager>();
+    root.AddChild("Notifications").Add<Quorrin::Manager::MyNotificationManager>();
     BuildNotificationPermissionForm(root);
     AddCrossPromotion(root, settings);
     ConfigureAchievements(settings);

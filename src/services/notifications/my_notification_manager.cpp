@@ -12,8 +12,10 @@
 #include "services/notifications/notification_manager.h"
 #include "services/remote_config/firebase_controller.h"
 
-namespace Zelmor::Glinterra
+namespace Quorrin::Manager
 {
+using namespace Zelmor::Glinterra;
+
 namespace
 {
 using Zelmorworks::ZelmorLibs::Notifications::NotificationManager;
@@ -206,4 +208,4 @@ void MyNotificationManager::DebugTest()
     Log::Info("{}", Translated(title));
     Log::Info("{}", Translated(message));
 }
-} // namespace Zelmor::Glinterra
+} // namespace Quorrin::Manager

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace Zelmor::Glinterra
+namespace Quorrin::Manager
 {
 class MyNotificationManager final : public SingletonBehaviour<MyNotificationManager>
 {
@@ -56,4 +56,4 @@ private:
 
     static inline std::optional<bool> _isNotificationsAllowed;
 };
-} // namespace Zelmor::Glinterra
+} // namespace Quorrin::Manager

@@ -25,6 +25,7 @@ using namespace Zelmor::Glinterra;
 using platform::DesktopNotifications;
 using platform::LocalDateTime;
 using platform::NotificationPermission;
+using Quorrin::Manager::MyNotificationManager;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Zelmorworks::ZelmorLibs::Notifications::NotificationManager;
