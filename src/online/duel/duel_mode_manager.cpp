@@ -12,6 +12,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace Zelmor::Glinterra
 {
 using namespace Data::ConstStrings;
@@ -28,6 +30,15 @@ constexpr int FAST_DUEL_EVERY = 5;
 void LogRemainingTiles(int count)
 {
     Log::Info("Remaining tiles : {}", count);
+}
+
+/// The stored pace, or the first one while none is stored or what is stored can't be one: an opponent at pace 0
+/// would take a pair every frame.
+float StoredSlowRate()
+{
+    const float stored =
+        Data::IsExist(DuelModeManager::slowRateKey) ? Data::LoadFloat(DuelModeManager::slowRateKey) : 0;
+    return std::isfinite(stored) && stored > 0 ? stored : DuelModeManager::DEFAULT_SLOW_RATE;
 }
 } // namespace
 
@@ -95,7 +106,7 @@ Routine DuelModeManager::OpponentRoutine()
 float DuelModeManager::GetOpponentDelay()
 {
     const int r = randomGenerator.Range(0, 100);
-    float slowRate = Data::IsExist(slowRateKey) ? Data::LoadFloat(slowRateKey) : DEFAULT_SLOW_RATE;
+    float slowRate = StoredSlowRate();
     Log::Info("Slow rate : {}", slowRate);
 
     std::optional<int> step;
@@ -163,15 +174,13 @@ void DuelModeManager::UpdateMatchResult(bool isWin)
 
 void DuelModeManager::UpdateSlowRate(int totalWinCount)
 {
-    if (!Data::IsExist(slowRateKey))
-        Data::SaveFloat(slowRateKey, DEFAULT_SLOW_RATE);
-
+    const float slowRate = StoredSlowRate();
     float factor = 1;
     if (totalWinCount >= 0 && totalWinCount <= 2)
         factor = 1.11f;
     else if (totalWinCount >= 3 && totalWinCount <= 5)
         factor = 0.9f;
-    Data::SaveFloat(slowRateKey, Data::LoadFloat(slowRateKey) * factor);
+    Data::SaveFloat(slowRateKey, slowRate * factor);
 }
 
 std::string_view NameOf(DuelMatchResult result)

@@ -56,4 +56,16 @@ TEST_F(DuelHistory, TheFactorMovesByTheNumberOfWins)
         EXPECT_FLOAT_EQ(SlowRate(), 2 * factor) << wins;
     }
 }
+TEST_F(DuelHistory, AnUnreadablePaceAdaptsFromTheFirstOne)
+{
+    // A pace of 0 would stay 0 for good, and the opponent would take a pair every frame.
+    for (const platform::Preferences::Value& damaged :
+         {platform::Preferences::Value{std::string("quick")}, platform::Preferences::Value{0.0},
+          platform::Preferences::Value{-2.0}})
+    {
+        preferences.Set(DuelModeManager::slowRateKey, damaged);
+        DuelModeManager::UpdateSlowRate(3);
+        EXPECT_FLOAT_EQ(SlowRate(), 1.5f * 0.9f);
+    }
+}
 } // namespace Zelmor::Glinterra

@@ -222,4 +222,13 @@ TEST_F(Duel, TheOpponentsDelayFollowsTheBoardThePaceAndEveryFifthDuel)
         EXPECT_EQ(steps, (std::set{1, 2, 3, 4, 5, 6})) << duels;
     }
 }
+
+TEST_F(Duel, AnUnreadablePaceKeepsTheOpponentAtTheFirstOne)
+{
+    StartDuel(1.5f);
+    Stored().SetString("SlowRate", "quick");
+    // The shortest step at the first pace, on a full board in a duel that is not a fifth one.
+    for (int draw = 0; draw < 50; ++draw)
+        EXPECT_GE(Manager().GetOpponentDelay(), 1.5125f - 1e-4f);
+}
 } // namespace Zelmor::Glinterra
