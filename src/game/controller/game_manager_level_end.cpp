@@ -12,6 +12,7 @@
 #include "game/sound/sound_manager.h"
 #include "game/state/data.h"
 #include "meta/achievements/achievement_manager.h"
+#include "meta/rewards/gift_panel.h"
 #include "meta/rewards/unlock_item_window.h"
 #include "online/duel/duel_level_end_window.h"
 #include "online/duel/duel_mode_manager.h"
@@ -295,11 +296,13 @@ Routine Zelmor_GameManager::FillStarMeter(int meter, int stars)
         starAnim->SetEnabled(false);
 }
 
-// The stored meter lets go of the gift only once its box has been closed: a level left with the box open brings it
-// back at the next level end.
+// The stored meter lets go of the gift once a card has been turned or the box has been closed: a level left with the
+// box still shut brings it back at the next level end, but one whose card was already paid doesn't pay it again.
 Routine Zelmor_GameManager::SpendFullMeterOnGift()
 {
-    while (IsGiftOpen())
+    const auto cardsLeft = [this] { return giftPanel ? giftPanel->RemainingGiftCount() : 0; };
+    const int unturned = cardsLeft();
+    while (IsGiftOpen() && cardsLeft() == unturned)
         co_await NextFrame();
     Data::SetCurrentRewardStar(Data::CurrentRewardStar() - MAX_STAR_REWARD);
 }

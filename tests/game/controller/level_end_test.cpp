@@ -128,6 +128,19 @@ TEST_F(LevelEnd, LeavingBeforeTheMeterHasCountedKeepsTheStarsOnceAndTheGiftForNe
     Wait(1);
     EXPECT_EQ(Scenes::ActiveName(), "Main");
     EXPECT_EQ(Stored().GetInt("StarReward"), 5020);
+
+    // A card turned pays the gift: leaving with the box still open doesn't bring it back.
+    StartBoard({"AABB"}, {.preferences = {{"StarReward", 4990}}});
+    Data::CollectedStar = 30;
+    Data::GameManager->CheckIfLevelCleared(true);
+    ASSERT_TRUE(WaitUntil([] { return Data::UiManager->IsOpen(WindowType::Gift); }));
+    Press("giftCard1");
+    Wait(1);
+    ASSERT_TRUE(Data::UiManager->IsOpen(WindowType::Gift));
+    playtest::PressBack();
+    Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Main");
+    EXPECT_EQ(Stored().GetInt("StarReward"), 20);
 }
 
 TEST_F(LevelEnd, TheNeedlePicksTheMultiplierThatTheAdPays)
