@@ -59,13 +59,14 @@ void Zelmor_Tile::FindMatch()
 void Zelmor_Tile::CheckIfHaveSpecialTile(const Handle<Zelmor_Tile>& first, const Handle<Zelmor_Tile>& second) const
 {
     std::erase_if(Data::SpecialTiles, [](const auto& special) { return !special; });
+    // A naughty tile answers every try that starts on it, whether or not the try holds.
+    if (first->Carries(SpecialTileKind::NAUGHTY))
+        Zelmor_SoundManager::Instance()->PlayTileSound(GameSounds::BLOCKER_NAUGHTY_EXPLODE);
     if (m_IsPathValid)
     {
         // A matched bomb is defused at once, whichever of the two carries it: it must not go off on its way out.
         for (const Handle<Zelmor_Tile>& tile : {first, second})
         {
-            if (tile == first && tile->Carries(SpecialTileKind::NAUGHTY))
-                Zelmor_SoundManager::Instance()->PlayTileSound(GameSounds::BLOCKER_NAUGHTY_EXPLODE);
             if (tile->Carries(SpecialTileKind::BOMB) && tile->SpecialTileReference())
                 tile->SpecialTileReference()->DeActivate();
         }

@@ -131,7 +131,9 @@ TEST_F(SpecialTiles, ANaughtyTileWithNowhereToGoStaysAndLetsGo)
 {
     // Each one's neighbours are naughty tiles and the ring, and the two tapped ones can't be joined.
     StartBoard({"@@ @@"});
+    TakeCalls("sound");
     TapPair({1, 1}, {2, 2});
+    EXPECT_THAT(TakeCalls("sound"), Contains("blocker_naughty_explode")) << "a naughty tile answers a failed try too";
     Wait(1.2f);
     EXPECT_EQ(Rows(), "@@ @@");
     EXPECT_FALSE(Board().TileSelectionBlocked || Board().BoostersBlocked);
