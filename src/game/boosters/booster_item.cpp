@@ -161,7 +161,8 @@ void Zelmor_BoosterItem::ShowWarning()
     warning->SetOpacity(1);
     warning->SetScale(0.9f);
     warning->ScaleTo(1, WARNING_MESSAGE_DURATION / 4);
-    warning->FadeTo(0, WARNING_MESSAGE_DURATION).SetDelay(WARNING_MESSAGE_DURATION / 2);
+    // Gone when its time is up.
+    warning->FadeTo(0, WARNING_MESSAGE_DURATION / 2).SetDelay(WARNING_MESSAGE_DURATION / 2);
 }
 
 void Zelmor_BoosterItem::AddBuyScreenListeners()

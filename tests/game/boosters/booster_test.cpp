@@ -50,7 +50,7 @@ TEST_F(Boosters, BelowItsLevelABoosterOnlySaysWhenItOpens)
     EXPECT_FALSE(Controller().IsOpen());
     EXPECT_GT(Controller().hint->warning->Opacity(), 0);
     EXPECT_TRUE(Shows("Unlocks at level 3"));
-    Wait(3.5f);
+    Wait(Zelmor_BoosterItem::WARNING_MESSAGE_DURATION + 0.1f);
     EXPECT_EQ(Controller().hint->warning->Opacity(), 0);
 }
 
