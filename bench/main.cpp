@@ -74,6 +74,7 @@ int main(int argc, char** argv)
     std::string lastMinute;
     load >> lastMinute;
     fmt::print("load over the last minute: {} on {} cores\n", lastMinute, std::thread::hardware_concurrency());
+    std::fflush(stdout);
 
     bool allRan = true;
     if (chosen.empty())

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 #include <thread>
 
 namespace
@@ -94,10 +95,15 @@ std::vector<Picture> RasterCache::Pictures() const
 
 void RasterCache::Sweep()
 {
-    const int limit = std::exchange(m_forgetUnused, false) ? 0 : FRAMES_KEPT_UNUSED;
+    const bool forgetUnused = std::exchange(m_forgetUnused, false);
+    const int limit = forgetUnused ? 0 : FRAMES_KEPT_UNUSED;
     std::erase_if(m_entries, [limit](const auto& item) {
         Raster::Entry& entry = *item.second;
         entry.unusedFrames = item.second.use_count() > 1 ? 0 : entry.unusedFrames + 1;
         return entry.unusedFrames > limit && (!entry.job || entry.job->IsReady());
     });
+    // The last scene's pixels and objects are gone now. The allocator would keep their pages for the next ones, which
+    // seldom fit in them, and the game would grow level by level.
+    if (forgetUnused)
+        malloc_trim(0);
 }
