@@ -196,6 +196,30 @@ TEST_F(LevelEnd, TheWindowThatALevelBringsComesBeforeThePanel)
     }
 }
 
+TEST_F(LevelEnd, AfterLevelFiveTheUnlockComesFirstAndWithNothingLeftToUnlockTheEndGoesOn)
+{
+    for (const bool itemLeft : {true, false})
+    {
+        Launch launch;
+        launch.preferences.emplace("CurrentLevel;", 5);
+        if (itemLeft)
+            launch.preferences.emplace("AVATARS5locked", 1);
+        StartBoard({"AABB"}, launch);
+        Data::GameManager->CheckIfLevelCleared(true);
+        Wait(WHOLE_LEVEL_END);
+        EXPECT_FALSE(Data::UiManager->IsOpen(WindowType::SpinWheel));
+        if (itemLeft)
+        {
+            EXPECT_EQ(Data::UiManager->ActivePopupWindow(), PopupWindowType::UnlockItem);
+            EXPECT_FALSE(Data::UiManager->winningLoosingPanel.IsShowing()) << "the meter waits for the item";
+            Press("skipButton");
+            Wait(WHOLE_LEVEL_END);
+        }
+        EXPECT_EQ(Data::UiManager->ActivePopupWindow(), PopupWindowType::None) << itemLeft;
+        EXPECT_TRUE(CanPress("nextButton")) << itemLeft;
+    }
+}
+
 TEST_F(LevelEnd, TheBackKeyOnTheWheelsUnlockClosesOnlyThatAndTheLevelEndWaitsForTheWheel)
 {
     StartBoard({"AABB"}, {.preferences = {{"CurrentLevel;", 8}, {"AVATARS5locked", 1}}});
