@@ -35,6 +35,10 @@ constexpr char GET_ACCOUNT[] = "GET /v2/account";
 constexpr char SOCKET[] = "GET /ws?lang=en&status=false&token=";
 constexpr char STARS[] = "BucketedScore";
 
+/// The frames that the tests have run, and the long stalls that none of them came through.
+std::atomic<int> framesDrawn = 0;
+std::atomic<int> framelessStalls = 0;
+
 bool Is(const HttpRequest& request, std::string_view step)
 {
     return (request.method + " " + request.url.substr(request.url.find(request.url.starts_with('/') ? "/" : "/v2")))
@@ -77,17 +81,14 @@ protected:
         RunFrames(1);
     }
 
-    /// The wall clock stands still meanwhile, so that a slow machine doesn't let tokens expire. Notes the longest
-    /// frame, which no answer, or lack of one, is to hold up.
+    /// The wall clock stands still meanwhile, so that a slow machine doesn't let tokens expire. Counts the frames,
+    /// which no answer, or lack of one, is to hold up.
     bool Until(const std::function<bool()>& condition)
     {
         const double now = WallClock::Now();
-        auto frameStart = std::chrono::steady_clock::now();
         return RunFramesUntil([&] {
             wallClockStart -= WallClock::Now() - now;
-            const auto frameEnd = std::chrono::steady_clock::now();
-            longestFrame = std::max(longestFrame, std::chrono::duration<double>(frameEnd - frameStart).count());
-            frameStart = frameEnd;
+            ++framesDrawn;
             return condition();
         });
     }
@@ -171,14 +172,31 @@ protected:
     std::atomic<int> faults = 0;
     std::atomic<int> pongs = 0;
     std::atomic<int> closedSockets = 0;
-    /// Seconds.
-    double longestFrame = 0;
     WatchedHttp& http = platform::Install<platform::Http, WatchedHttp>();
     Handle<NakamaController> controller;
     LoopbackListener listener{[this](Exchange& exchange) { Serve(exchange); }};
 };
 
-constexpr float LONG_STALL_SECONDS = 0.8f;
+/// Holds the answer back for longer than a frame may take, and then until the game has drawn a few frames meanwhile,
+/// however slow the machine: a frame that waited for the answer would let none through. Hangs up well before the
+/// client would give up waiting.
+void StallLong(Exchange& exchange)
+{
+    using namespace std::chrono;
+    constexpr float SECONDS = 0.8f;
+    constexpr int FRAMES = 3;
+    const int start = framesDrawn;
+    const auto hangUp = steady_clock::now() + 10s;
+    if (!exchange.Stall(SECONDS))
+        return;
+    while (framesDrawn < start + FRAMES)
+    {
+        if (steady_clock::now() > hangUp)
+            return void(++framelessStalls);
+        if (!exchange.Stall(0.01f))
+            return;
+    }
+}
 
 struct Fault
 {
@@ -192,8 +210,7 @@ const Fault FAULTS[] = {
     {"Unauthorized", [](Exchange& exchange) { exchange.Answer(401, R"({"code":16})"); }},
     {"ServerError", [](Exchange& exchange) { exchange.Answer(500, R"({"code":13})"); }},
     {"Stall", [](Exchange& exchange) { exchange.Stall(0.05f); }},
-    // Longer than a frame may take, shorter than the client waits for an answer.
-    {"LongStall", [](Exchange& exchange) { exchange.Stall(LONG_STALL_SECONDS); }},
+    {"LongStall", StallLong},
     {"Drop", [](Exchange&) {}},
     {"NotHttp", [](Exchange& exchange) { exchange.SendRaw("\xff\xfe\x01 what\r\n\r\n"); }},
     {"NotJson", [](Exchange& exchange) { exchange.Answer(200, "<html>Welcome to our Wi-Fi</html>"); }},
@@ -371,13 +388,7 @@ TEST_P(FaultyGameServerThreads, EachBoardEndsUpWithExactlyTheStarsEarned)
         EXPECT_EQ(preferences.GetInt(STARS), 0);
     }
 
-    // A frame that waited for the server would take the whole stall. A busy machine under the thread sanitizer may take
-    // a good part of a second over a frame now and then, so the other faults, which have no stall to tell it by, are
-    // not timed.
-    if (std::string_view(GetParam().name) == "LongStall")
-    {
-        EXPECT_LT(longestFrame, LONG_STALL_SECONDS * 0.9);
-    }
+    EXPECT_EQ(framelessStalls, 0) << "a frame waited for the server";
 
     for (const std::string& secret :
          {platform::Use<platform::Device>().UniqueId(), std::string("gravelpond"), std::string("eyJ")})
