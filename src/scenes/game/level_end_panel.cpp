@@ -77,9 +77,9 @@ void BuildGauge(Object& body, const LevelParts& level)
 void BuildRewards(Object& body, const LevelParts& level)
 {
     Object& row = kit::Row(body, 24);
-    auto [pill, icon, value] = kit::Counter(row, Icon::Gem, 210, Tone::Cream);
+    auto [pill, icon, value] = kit::Counter(row, Icon::Gem, 240, Tone::Cream);
     level.ui.winningLoosingPanel.collectedGemtTxt = value;
-    ::Button& more = kit::AdButton(row, LocalizationKey::levelend_getmore, Icon::Gem, {340, kit::MEDIUM_BUTTON.y});
+    ::Button& more = kit::AdButton(row, LocalizationKey::levelend_getmore, Icon::Gem, {310, kit::MEDIUM_BUTTON.y});
     more.Owner().SetName("moreGemsBtn");
     more.SetInteractable(false);
     level.controller.moreGemsBtn = more;
