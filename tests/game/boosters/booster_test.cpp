@@ -1,6 +1,10 @@
+#include "engine/base/assets.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
 #include "game/boosters/booster.h"
+#include "game/level/level.h"
+#include "game/level/level_catalog.h"
+#include "services/remote_config/firebase_controller.h"
 #include "support/level_test.h"
 
 #include <set>
@@ -174,6 +178,40 @@ TEST_F(Boosters, TimeFreezesForAMinuteAndTheBuyDialogDoesNotEndIt)
     EXPECT_EQ(Data::GameManager->CurrentTime(), time);
     Wait(21);
     EXPECT_LT(Data::GameManager->CurrentTime(), time - 0.5f);
+}
+
+TEST_F(Boosters, OpenOneAtATimeAwayFromANewSpecialTileOrTheRatingQuestion)
+{
+    StartBoard({"AABB"});
+    std::set<int> openings;
+    for (const auto& item : {Controller().shuffle, Controller().hint, Controller().bomb, Controller().timeFreeze})
+    {
+        const int level = item->levelStartAvailable;
+        EXPECT_TRUE(openings.insert(level).second) << "two boosters open at level " << level;
+        EXPECT_LE(level, 12);
+        // One gem for each level won before it, the first included.
+        EXPECT_LE(item->price, level - 1) << Zelmor_BoosterItem::Key(item->boosterType);
+    }
+
+    FirebaseController& config = *FirebaseController::Instance();
+    for (const int level : {config.RateUsFirstTime(), config.RateUsSecondTime(), config.RateUsThirdTime()})
+        EXPECT_FALSE(openings.contains(level)) << "the rating question comes at level " << level;
+
+    for (const std::string_view list : {"main", "a", "b", "c", "d", "e", "f", "g"})
+    {
+        std::set<SpecialTileKind> seen;
+        for (int number = 1; number <= *openings.rbegin(); ++number)
+        {
+            const Zelmor_Level level = Zelmor_Level::FromJson(Assets::Read(LevelCatalog::FileName(list, number)));
+            for (const auto& tile : level.TileData())
+            {
+                if (tile.HaveSpecialTile() && seen.insert(tile.SpecialTileType()).second)
+                {
+                    EXPECT_FALSE(openings.contains(number)) << list << " " << number << " brings a special tile";
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Boosters, GiftsAddToTheStoredCount)
