@@ -157,6 +157,8 @@ void DuelAvatarSelectionWindow::CloseWindow()
 {
     DefaultWindow::CloseWindow();
     duelLockedWindow->SetEnabled(false);
+    // The warning belongs to this window: left open, it would stand over the home screen.
+    noGemsWarningWindow->SetEnabled(false);
     mainPanel->SetActive(true);
     progressPath->SetEnabled(true);
     if (!bottomTabbedPane->Owner().IsActive())

@@ -95,6 +95,24 @@ TEST_F(DuelTab, FifteenGemsRefillTheTicketsAndFewerBuyNothing)
     }
 }
 
+TEST_F(DuelTab, TheNoGemsWarningGoesHomeWithTheWindow)
+{
+    StartMenu({{"CurrentLevel;", 20},
+               {"duel_tutorial", 1},
+               {"RemainingDuelCount", 0},
+               {"CoolDownStart", "Tue, 03 Feb 2026 11:50:00 GMT"},
+               {"CollectedGem", 3}});
+    Press("duelButton");
+    Press("ticketGemButtonPhone");
+    ASSERT_TRUE(CanPress("noGemsOkButton"));
+
+    playtest::PressBack();
+    playtest::Wait(0.5f);
+    EXPECT_FALSE(Window().IsOpen());
+    EXPECT_FALSE(CanPress("noGemsOkButton"));
+    EXPECT_TRUE(CanPress("playButton"));
+}
+
 TEST_F(DuelTab, IsLockedBelowTheDuelLevelAndShowsTheRecordAbove)
 {
     StartMenu({{"CurrentLevel;", 14}});
