@@ -2,7 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
-pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET pangocairo librsvg-2.0)
+pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET pangocairo librsvg-2.0 freetype2)
 pkg_check_modules(Gio REQUIRED IMPORTED_TARGET gio-2.0)
 pkg_check_modules(FluidSynth REQUIRED IMPORTED_TARGET fluidsynth)
 # The game only compiles against these and loads them when a video first plays; the tests link them to make clips.

@@ -3,6 +3,7 @@
 #include "engine/base/assets.h"
 #include "engine/graphics/surface.h"
 
+#include <cairo-ft.h>
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
@@ -11,6 +12,7 @@
 #include <numbers>
 #include <set>
 #include <sstream>
+#include <vector>
 
 struct Picture::Source
 {
@@ -75,6 +77,73 @@ void DrawSvg(cairo_t* cairo, const std::string& assetName, const std::string& cs
     }
 }
 
+/// Copies the colour bitmaps of the layout's glyphs straight from the font, and tells whether every glyph had one.
+/// Drawn as text, each would stay in the text renderer's own cache as long as the program runs: hundreds of emoji,
+/// most of them shown on a level or two.
+bool PaintColourGlyphs(cairo_t* cairo, PangoLayout* layout, Vec2 origin)
+{
+    struct Placed
+    {
+        PangoFont* font;
+        PangoGlyph glyph;
+        Vec2 pen;
+    };
+    std::vector<Placed> glyphs;
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    do
+    {
+        const PangoGlyphItem* run = pango_layout_iter_get_run_readonly(iter);
+        if (!run)
+            continue;
+        PangoRectangle extents;
+        pango_layout_iter_get_run_extents(iter, nullptr, &extents);
+        const float baseline = static_cast<float>(pango_layout_iter_get_baseline(iter)) / PANGO_SCALE;
+        float x = static_cast<float>(extents.x) / PANGO_SCALE;
+        for (int i = 0; i < run->glyphs->num_glyphs; ++i)
+        {
+            const PangoGlyphInfo& info = run->glyphs->glyphs[i];
+            if (info.glyph != PANGO_GLYPH_EMPTY)
+                glyphs.push_back({run->item->analysis.font, info.glyph,
+                                  origin + Vec2{x + static_cast<float>(info.geometry.x_offset) / PANGO_SCALE,
+                                                baseline + static_cast<float>(info.geometry.y_offset) / PANGO_SCALE}});
+            x += static_cast<float>(info.geometry.width) / PANGO_SCALE;
+        }
+    } while (pango_layout_iter_next_run(iter));
+    pango_layout_iter_free(iter);
+
+    for (const bool paint : {false, true})
+        for (const Placed& placed : glyphs)
+        {
+            if (!PANGO_IS_CAIRO_FONT(placed.font) || (placed.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0)
+                return false;
+            cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(placed.font));
+            if (!scaled || cairo_scaled_font_get_type(scaled) != CAIRO_FONT_TYPE_FT)
+                return false;
+            FT_Face face = cairo_ft_scaled_font_lock_face(scaled);
+            const bool loaded = face && FT_Load_Glyph(face, placed.glyph, FT_LOAD_COLOR) == 0 &&
+                                face->glyph->format == FT_GLYPH_FORMAT_BITMAP &&
+                                face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA;
+            if (loaded && paint && face->glyph->bitmap.width > 0)
+            {
+                // Premultiplied blue, green, red and alpha: the image surface's own pixels.
+                const FT_Bitmap& bitmap = face->glyph->bitmap;
+                cairo_surface_t* image = cairo_image_surface_create_for_data(
+                    bitmap.buffer, CAIRO_FORMAT_ARGB32, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows),
+                    bitmap.pitch);
+                cairo_set_source_surface(cairo, image, placed.pen.x + static_cast<float>(face->glyph->bitmap_left),
+                                         placed.pen.y - static_cast<float>(face->glyph->bitmap_top));
+                cairo_paint(cairo);
+                cairo_set_source_rgb(cairo, 0, 0, 0);
+                cairo_surface_destroy(image);
+            }
+            if (face)
+                cairo_ft_scaled_font_unlock_face(scaled);
+            if (!loaded)
+                return false;
+        }
+    return true;
+}
+
 // Drawn at the font's own size and scaled as an image, which filters far better than scaling the glyph does.
 void DrawEmoji(cairo_t* cairo, const std::string& emoji)
 {
@@ -92,8 +161,11 @@ void DrawEmoji(cairo_t* cairo, const std::string& emoji)
     pango_layout_get_pixel_extents(layout.get(), &ink, nullptr);
     const int left = (EMOJI_SIZE - ink.width) / 2 - ink.x;
     const int top = (EMOJI_SIZE - ink.height) / 2 - ink.y;
-    cairo_move_to(glyph.Cairo(), left, top);
-    pango_cairo_show_layout(glyph.Cairo(), layout.get());
+    if (!PaintColourGlyphs(glyph.Cairo(), layout.get(), {static_cast<float>(left), static_cast<float>(top)}))
+    {
+        cairo_move_to(glyph.Cairo(), left, top);
+        pango_cairo_show_layout(glyph.Cairo(), layout.get());
+    }
 
     cairo_set_source_surface(cairo, cairo_get_target(glyph.Cairo()), 0, 0);
     cairo_paint(cairo);
