@@ -63,6 +63,10 @@ void BuildReviewPopup(Object& parent)
     auto [popup, body] = kit::Popup<ReviewPopupWindow>(parent, LocalizationKey::title_rateus, {.ribbon = Tone::Reward});
     popup.popupWindowType = PopupWindowType::Review;
     popup.Owner().SetName("ReviewPopup");
+    // "Not now" without a rating, as the back key does.
+    ::Button& close = kit::CloseButton(body);
+    close.Owner().SetName("reviewCloseButton");
+    close.clicked.Subscribe(popup, &ReviewPopupWindow::CloseWindow);
     kit::Text(body, LocalizationKey::info_rateus, TextRole::Heading);
 
     Object& stars = kit::Row(body, 8);
