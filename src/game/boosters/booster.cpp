@@ -104,6 +104,8 @@ void Zelmor_Booster::CountBoosterUse()
 
 void Zelmor_Booster::OnShowAddBoosterPanel(Zelmor_BoosterItem* item)
 {
+    if (Data::GameManager && Data::GameManager->IsOver())
+        return;
     if (!item)
     {
         UpdateCurrentStarText();

@@ -126,6 +126,9 @@ void Zelmor_GameManager::EndPlay()
 {
     startGame = false;
     m_isOver = true;
+    // Nothing is for sale once the level is over; a dialog opened just before would stand over its end.
+    if (const auto& booster = Zelmor_Booster::Instance(); booster && (booster->IsOpen() || booster->IsMessageOpen()))
+        booster->OnCloseAddBoosterPanel();
 }
 
 void Zelmor_GameManager::OnApplicationPause(bool paused)

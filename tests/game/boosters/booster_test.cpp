@@ -109,6 +109,22 @@ TEST_F(Boosters, TheBackKeyClosesTheDialogAndStaysInTheLevel)
     EXPECT_TRUE(Board().AcceptsTaps());
 }
 
+TEST_F(Boosters, TheBuyDialogGoesWithTheEndOfTheLevel)
+{
+    // Opened while the last pair is on its way out, and after the board is clear.
+    StartBoard({"AABB"}, {.preferences = {{CURRENT_LEVEL, 20}, {CURRENT_HINT, 0}}});
+    TapPair({1, 1}, {2, 1});
+    Wait(1);
+    TapPair({3, 1}, {4, 1});
+    Press("hintAddButton");
+    ASSERT_TRUE(Controller().IsOpen());
+    Wait(1);
+    EXPECT_FALSE(Controller().addBoosterPanel->IsActive());
+    EXPECT_FALSE(Data::FreezeTime());
+    Controller().OnShowAddBoosterPanel(Controller().hint.Get());
+    EXPECT_FALSE(Controller().addBoosterPanel->IsActive());
+}
+
 TEST_F(Boosters, AShuffleKeepsTheCellsRunsAloneAndLeavesAMatchedPairWhereItIs)
 {
     StartBoard({"ABCD EFGH ABCD EFGH"}, Stocked());
