@@ -6,6 +6,7 @@
 #include "game/controller/game_manager.h"
 #include "game/hud/ui_manager.h"
 #include "game/state/data.h"
+#include "meta/menu/duel_tickets.h"
 
 namespace Zelmor::Glinterra
 {
@@ -28,8 +29,11 @@ void PausePanel::OnUpdate()
 
 void PausePanel::Open()
 {
-    if (Pause())
-        panel->SetActive(true);
+    if (!Pause())
+        return;
+    // A duel played again takes a ticket, so with none left there is nothing to play it with.
+    restartButton->Owner().SetActive(!Data::IsDuel() || DuelTickets::HasTicket());
+    panel->SetActive(true);
 }
 
 void PausePanel::AskToLeave()

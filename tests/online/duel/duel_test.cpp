@@ -231,4 +231,15 @@ TEST_F(Duel, AnUnreadablePaceKeepsTheOpponentAtTheFirstOne)
     for (int draw = 0; draw < 50; ++draw)
         EXPECT_GE(Manager().GetOpponentDelay(), 1.5125f - 1e-4f);
 }
+
+TEST_F(Duel, ItIsPlayedAgainFromThePauseOnlyWithATicketLeft)
+{
+    for (const auto& [tickets, again] : {std::pair(2, true), std::pair(1, false)})
+    {
+        StartDuel(1.5f, 0, tickets);
+        Press("pauseButton");
+        EXPECT_TRUE(CanPress("resumeButton"));
+        EXPECT_EQ(CanPress("restartButton"), again) << tickets;
+    }
+}
 } // namespace Zelmor::Glinterra
