@@ -59,7 +59,7 @@ void DuelLevelEndWindow::OpenWindow()
     if (IsOpen())
         return;
     DefaultWindow::OpenWindow();
-    rewardedButton->Owner().SetActive(true);
+    rewardedButton->Owner().SetActive(!m_doubleAsked);
 
     const DuelModeManager& duel = *DuelModeManager::Instance();
     const AvatarManager& avatars = *AvatarManager::Instance();
@@ -174,6 +174,7 @@ void DuelLevelEndWindow::CollectGem(int value)
 
 void DuelLevelEndWindow::OnDoubleReward()
 {
+    m_doubleAsked = true;
     rewardedButton->Owner().SetActive(false);
     MyAdManager::Instance()->ShowRewardedAd(*this, [](AdManager::RewardedAdResult result) {
         if (result == AdManager::RewardedAdResult::Rewarded)

@@ -78,5 +78,7 @@ private:
 
     bool animated = false;
     float ribbonPositionY = 0;
+    /// The double is offered once a duel, also when the window comes back after the gift cards.
+    bool m_doubleAsked = false;
 };
 } // namespace Zelmor::Glinterra

@@ -201,6 +201,12 @@ TEST_F(Duel, AWatchedAdDoublesAWinsGems)
     EXPECT_TRUE(WaitUntil([] { return Shows("Gems +6"); }, 2));
     EXPECT_EQ(Data::CurrentCollectedGem(), pending + 3);
     EXPECT_FALSE(CanPress("rewardedButton"));
+
+    // The gift cards close the window and open it again: the gems double only once.
+    Data::UiManager->CloseWindow(WindowType::DuelLevelEnd);
+    Data::UiManager->OpenWindow(WindowType::DuelLevelEnd);
+    playtest::Wait(0.5f);
+    EXPECT_FALSE(CanPress("rewardedButton"));
 }
 
 TEST_F(Duel, TheOpponentsDelayFollowsTheBoardThePaceAndEveryFifthDuel)
