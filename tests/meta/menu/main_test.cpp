@@ -1,5 +1,6 @@
 #include "meta/menu/main.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "game/state/data.h"
@@ -86,6 +87,11 @@ TEST_F(Menu, TheBackKeyClosesTheForemostPanelFirst)
     EXPECT_TRUE(Main().settingsPanel->IsActive());
     playtest::PressBack();
     EXPECT_FALSE(Main().settingsPanel->IsActive());
+
+    Press("customizationButton");
+    playtest::PressBack();
+    EXPECT_FALSE(Main().customizationPanelCanvas->IsEnabled());
+    EXPECT_FALSE(Main().exitPanel->IsActive());
 
     Press("gemButton");
     ASSERT_TRUE(Main().gemPopup->IsOpen());
