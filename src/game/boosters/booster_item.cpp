@@ -116,11 +116,13 @@ bool Zelmor_BoosterItem::IsFirstTime()
     addBtn->Owner().SetActive(false);
     boosterBtn->SetInteractable(true);
     Data::BoardManager->SetActiveTiles(false);
+    m_introductionFreeze = Data::HoldTime();
     return true;
 }
 
 void Zelmor_BoosterItem::Activate()
 {
+    m_introductionFreeze.Release();
     ChangeLayer(false);
     info->SetActive(false);
     Data::BoardManager->SetActiveTiles(true);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/state/latch.h"
 
 #include <string_view>
 
@@ -86,5 +87,7 @@ private:
 
     bool m_selected = false;
     bool m_firstTime = false;
+    /// The board takes no tap while the introduction asks for the booster, so the level's clock waits too.
+    Hold m_introductionFreeze;
 };
 } // namespace Zelmor::Glinterra

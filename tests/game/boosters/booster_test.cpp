@@ -2,6 +2,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
 #include "game/boosters/booster.h"
+#include "game/controller/game_manager.h"
 #include "game/level/level.h"
 #include "game/level/level_catalog.h"
 #include "services/remote_config/firebase_controller.h"
@@ -64,6 +65,9 @@ TEST_F(Boosters, TheFirstUseAtItsLevelIsFreeAndGivesOneOnTop)
     EXPECT_EQ(Stored().GetInt(SHUFFLE_INIT, 1), 0) << "the bubble's first showing is its last";
     EXPECT_TRUE(Controller().shuffle->info->IsActive());
     EXPECT_FALSE(Board().AcceptsTaps());
+    const float timeLeft = Data::GameManager->CurrentTime();
+    Wait(2);
+    EXPECT_EQ(Data::GameManager->CurrentTime(), timeLeft) << "the clock waits while the board takes no tap";
 
     Press("shuffleButton");
     EXPECT_TRUE(Zelmor_Booster::IsShuffling());
@@ -71,6 +75,7 @@ TEST_F(Boosters, TheFirstUseAtItsLevelIsFreeAndGivesOneOnTop)
     EXPECT_FALSE(Controller().shuffle->info->IsActive());
     Wait(1);
     EXPECT_TRUE(Board().AcceptsTaps());
+    EXPECT_LT(Data::GameManager->CurrentTime(), timeLeft);
     EXPECT_EQ(Stored().GetInt("powerup_total_use"), 1);
 }
 
