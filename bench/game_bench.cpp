@@ -63,15 +63,23 @@ void MeasureLevelInMotion()
     // In turns, so that whatever else the machine does slows both alike.
     std::vector<double> bareFrames;
     std::vector<double> gameFrames;
+    const int drawn = Engine::Current().FramesDrawn();
+    int shuffles = 0;
     for (int frame = 0; frame < FRAME_COUNT; ++frame)
     {
         if (!Zelmor_Booster::IsShuffling())
+        {
             booster.Shuffle();
+            ++shuffles;
+        }
         bareFrames.push_back(SecondsOf([&] { bare.Frame(); }));
         gameFrames.push_back(SecondsOf([&] { screen.Frame(); }));
     }
     Report("a frame of an 8x12 level in full motion / bare frame", Median(gameFrames) / Median(bareFrames),
-           Bound::AtMost, 1.15, Milliseconds(Median(gameFrames)) + " / " + Milliseconds(Median(bareFrames)));
+           Bound::AtMost, 1.15,
+           fmt::format("{} / {}, {} of {} frames drawn, {} shuffles", Milliseconds(Median(gameFrames)),
+                       Milliseconds(Median(bareFrames)), Engine::Current().FramesDrawn() - drawn, FRAME_COUNT,
+                       shuffles));
 }
 
 /// The processor time of a real-time loop at 60 frames a second, as the app runs it, over that many seconds.
