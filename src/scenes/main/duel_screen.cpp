@@ -13,7 +13,7 @@ namespace Zelmor::Glinterra
 {
 namespace
 {
-constexpr float PORTRAIT_SIZE = 200;
+constexpr float PORTRAIT_SIZE = 160;
 constexpr float RING_SIZE = 130;
 
 void BuildPortrait(Object& column, DuelAvatarSelectionWindow& window)
@@ -169,9 +169,10 @@ DuelAvatarSelectionWindow& BuildDuelScreen(const MenuParts& menu)
     back.clicked.Subscribe(window, [&main] { main.tabbedPane->SelectDefaultTab(); });
     window.backButton = back.Owner();
 
-    Object& column = kit::Column(body.AddChild("Content").Stretch({.top = 20, .bottom = TAB_BAR_ROOM}), 14);
+    Object& column =
+        kit::Column(body.AddChild("Content").Stretch({.top = kit::MARGIN + 96, .bottom = TAB_BAR_ROOM}), 10);
     column.Pin(Anchor::CENTRE);
-    window.duelTitle = kit::Ribbon(column, LocalizationKey::menu_duelmode, Tone::Danger, {480, 104}).object;
+    window.duelTitle = kit::Ribbon(column, LocalizationKey::menu_duelmode, Tone::Danger, {440, 96}).object;
     TextStyle title = kit::StyleOf(TextRole::Display);
     window.glinterraTitle = kit::Text(column, "Glinterra", title).Owner();
     BuildPortrait(column, window);
