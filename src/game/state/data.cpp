@@ -1,6 +1,8 @@
 #include "game/state/data.h"
 
+#include "engine/base/log.h"
 #include "game/board/tile_match_data.h"
+#include "game/level/level_catalog.h"
 #include "services/remote_config/firebase_controller.h"
 
 #include <algorithm>
@@ -110,7 +112,16 @@ void DropTileMatchData()
 int CurrentLevel()
 {
     if (!loaded.currentLevel)
-        loaded.currentLevel = std::max(LoadSafe(CURRENT_LEVEL, FIRST_LEVEL), FIRST_LEVEL);
+    {
+        int level = std::max(LoadSafe(CURRENT_LEVEL, FIRST_LEVEL), FIRST_LEVEL);
+        // One past the last is where a finished path waits to turn back to the start; no player gets further.
+        if (const int last = LevelCatalog::MainCount(); last > 0 && level > last + 1)
+        {
+            Log::Warning("There is no level {}; going on with level {}", level, FIRST_LEVEL);
+            level = FIRST_LEVEL;
+        }
+        loaded.currentLevel = level;
+    }
     return *loaded.currentLevel;
 }
 
