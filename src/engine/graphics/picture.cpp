@@ -2,12 +2,14 @@
 
 #include "engine/base/assets.h"
 #include "engine/graphics/surface.h"
+#include "engine/graphics/text.h"
 
 #include <cairo-ft.h>
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <numbers>
 #include <set>
@@ -61,8 +63,19 @@ Vec2 ReadViewBoxSize(const std::string& assetName)
     return numbers >> corner.x >> corner.y >> size.x >> size.y ? size : DEFAULT_SIZE;
 }
 
+bool HasText(const std::string& assetName)
+{
+    std::ifstream file(Assets::PathOf(assetName));
+    const std::string svg{std::istreambuf_iterator<char>(file), {}};
+    return svg.find("<text") != std::string::npos;
+}
+
 void DrawSvg(cairo_t* cairo, const std::string& assetName, const std::string& css, Vec2 size)
 {
+    // Most drawings have no text, and a map page drawn in the background must not hold up the labels of the frame.
+    std::unique_lock<std::mutex> fonts;
+    if (HasText(assetName))
+        fonts = LockFonts();
     GError* error = nullptr;
     const GObjectPointer<RsvgHandle> svg(rsvg_handle_new_from_file(Assets::PathOf(assetName).c_str(), &error));
     if (!error && !css.empty())
@@ -147,6 +160,7 @@ bool PaintColourGlyphs(cairo_t* cairo, PangoLayout* layout, Vec2 origin)
 // Drawn at the font's own size and scaled as an image, which filters far better than scaling the glyph does.
 void DrawEmoji(cairo_t* cairo, const std::string& emoji)
 {
+    const auto fonts = LockFonts();
     const Surface glyph(EMOJI_SIZE, EMOJI_SIZE);
     const GObjectPointer<PangoLayout> layout(pango_cairo_create_layout(glyph.Cairo()));
     PangoFontDescription* font = pango_font_description_from_string("Noto Color Emoji");

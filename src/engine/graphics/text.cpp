@@ -265,13 +265,21 @@ void SetColor(cairo_t* cairo, Color color)
 }
 } // namespace
 
+std::unique_lock<std::mutex> LockFonts()
+{
+    static std::mutex fonts;
+    return std::unique_lock(fonts);
+}
+
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box)
 {
+    const auto fonts = LockFonts();
     return FittedText(text, style, box).Describe();
 }
 
 TextBitmap RasteriseText(std::string_view text, const TextStyle& style, Vec2 box, float pixelsPerUnit)
 {
+    const auto fonts = LockFonts();
     const FittedText fitted(text, style, box);
     PangoRectangle ink;
     pango_layout_get_extents(fitted.Layout(), &ink, nullptr);
