@@ -7,6 +7,8 @@
 #include "engine/ui/label.h"
 #include "support/engine_test.h"
 
+#include <thread>
+
 using Drawing = EngineTest;
 
 TEST(Text, ShrinksThenOverflowsOrIsCut)
@@ -89,4 +91,19 @@ TEST(Frames, ReachTheWindowLetterboxedAndAreNotDrawnAgainWhileNothingMoves)
     bar.SetFill(0.6f);
     RunFrames(30);
     EXPECT_EQ(engine.FramesDrawn(), drawn + 1);
+}
+
+// The avatar picker draws its emoji in the background while the frame lays out its labels.
+TEST(FontThreads, PicturesDrawnInTheBackgroundShareTheFontsWithTheFramesText)
+{
+    std::vector<std::thread> painters;
+    for (const std::string_view emoji : {"🐶", "🐱", "🦊", "🐼"})
+        painters.emplace_back([emoji] {
+            for (int i = 0; i < 10; ++i)
+                EXPECT_EQ(Picture::Emoji(emoji).Rasterise(60 + i, 60 + i).width, 60 + i);
+        });
+    for (int i = 0; i < 40; ++i)
+        EXPECT_FALSE(LayOutText("Level " + std::to_string(i), {.size = 40}, {300, 60}).overflows);
+    for (std::thread& painter : painters)
+        painter.join();
 }
