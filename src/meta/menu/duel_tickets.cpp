@@ -97,10 +97,17 @@ int CollectEarned(int cooldownMinutes)
 
     const std::string clockText = Data::LoadString(COOL_DOWN_START);
     Log::Info("Cooldown start = {}", clockText);
-    if (const auto start = ClockStart())
+    const std::int64_t now = WallClock::UnixSeconds();
+    const std::int64_t period = cooldownMinutes * MINUTE;
+    // A clock that starts further ahead than a whole set takes to fill would keep the tickets away for good.
+    if (const auto start = ClockStart(); start && *start - now > FULL * period)
     {
-        const std::int64_t period = cooldownMinutes * MINUTE;
-        const std::int64_t earned = (WallClock::UnixSeconds() - *start) / period;
+        Log::Warning("The duel tickets' clock starts at {}, long after now, and starts again now", clockText);
+        SetClock(now);
+    }
+    else if (start)
+    {
+        const std::int64_t earned = (now - *start) / period;
         if (earned > FULL)
         {
             count = FULL;

@@ -97,6 +97,27 @@ const DamagedStore STORES[] = {
     {"ClocksHuge", {{"CoolDownStart", HUGE_NUMBER}, {"firstStart", HUGE_NUMBER}, {"expiryTime", HUGE_NUMBER}}},
     {"ClocksInTheFuture",
      {{"CoolDownStart", INT_TOP}, {"firstStart", INT_TOP}, {"RemainingDuelCount", std::int64_t{0}}}},
+    // Duels are open from level 20: their tab reads the tickets and the clock that refills them.
+    {"DuelClockAsNumber",
+     {{"CurrentLevel;", std::int64_t{20}},
+      {"duel_tutorial", std::int64_t{1}},
+      {"RemainingDuelCount", std::int64_t{-4}},
+      {"CoolDownStart", std::int64_t{12345}}}},
+    {"DuelClockGarbage",
+     {{"CurrentLevel;", std::int64_t{20}},
+      {"duel_tutorial", "x"},
+      {"RemainingDuelCount", std::int64_t{0}},
+      {"CoolDownStart", "Xyz, 99 Foo 20261 99:99:99 GMT"}}},
+    {"DuelTicketsHuge",
+     {{"CurrentLevel;", std::int64_t{20}},
+      {"duel_tutorial", std::int64_t{1}},
+      {"RemainingDuelCount", INT_TOP},
+      {"CoolDownStart", ""}}},
+    {"DuelClockInTheFuture",
+     {{"CurrentLevel;", std::int64_t{20}},
+      {"duel_tutorial", std::int64_t{1}},
+      {"RemainingDuelCount", std::int64_t{0}},
+      {"CoolDownStart", "Tue, 03 Feb 2099 11:50:00 GMT"}}},
     {"FlagsAsGarbage", AllOf({"DuelFirstTime", "SOUND", "MUSIC", "VIBRATION", "NOTIF", "ShowRateUs"}, Value{"maybe"})},
     {"SavedBoardGarbage",
      {{"SavedLevel", std::int64_t{1}},
@@ -153,8 +174,9 @@ protected:
 TEST_P(DamagedPreferences, TheGameStartsAndThePlayerPlaysALevel)
 {
     Entries entries = GetParam().entries;
-    // A player who has had the tutorial, unless the case spoils that too.
-    entries.emplace("Tutorial", std::int64_t{0});
+    // A player who has had the tutorial and the boosters' introductions, unless the case spoils those too.
+    for (const char* seen : {"Tutorial", "ShuffleInit", "HintInit", "BombInit", "FreezeInit"})
+        entries.emplace(seen, std::int64_t{0});
     Start({.scene = "Main", .preferences = std::move(entries)});
     playtest::Wait(1);
     ASSERT_EQ(Scenes::ActiveName(), "Main");
@@ -163,8 +185,14 @@ TEST_P(DamagedPreferences, TheGameStartsAndThePlayerPlaysALevel)
     PressPlay();
     ASSERT_TRUE(WaitUntil([] { return IsInLevel(); }, 10)) << "The play button leads nowhere";
     RunFrames(2);
-    if (CanPress("notificationRefuseButton"))
-        Press("notificationRefuseButton");
+    // The reminders' question, and the introductions of what the level brings new.
+    for (int round = 0; round < 6; ++round)
+    {
+        for (const char* control : {"notificationRefuseButton", "okBtn"})
+            if (CanPress(control))
+                Press(control, 0);
+        playtest::Wait(0.5f);
+    }
     ASSERT_EQ(playtest::BoardFault(), "");
     EXPECT_GT(playtest::TilesLeft(), 0);
     EXPECT_TRUE(playtest::PlayMove()) << "No pair on the board can be played";
@@ -173,6 +201,15 @@ TEST_P(DamagedPreferences, TheGameStartsAndThePlayerPlaysALevel)
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveName() == "Main"; }, 10)) << "The level can't be left";
     playtest::Wait(1);
     EXPECT_TRUE(CanPress("playButton"));
+    if (CanPress("duelButton"))
+    {
+        Press("duelButton");
+        playtest::Wait(1);
+        Press("homeButton");
+        EXPECT_TRUE(WaitUntil([] { return CanPress("playButton"); }, 5)) << "The duel tab can't be left";
+        // A clock that starts in the future would never bring a ticket.
+        EXPECT_NE(Stored().GetString("CoolDownStart"), "Tue, 03 Feb 2099 11:50:00 GMT");
+    }
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
