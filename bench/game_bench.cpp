@@ -32,6 +32,15 @@ constexpr int LARGE_LEVEL = 52;
 /// The level's opening: the tiles come in and the panels settle.
 constexpr int SETTLING_FRAMES = 180;
 
+/// The large level on the screen, once its opening has settled.
+std::unique_ptr<playtest::Driver> StartSettledLevel(Screen& screen)
+{
+    auto app = StartApp("Game", LARGE_LEVEL, &screen.window);
+    for (int frame = 0; frame < SETTLING_FRAMES; ++frame)
+        screen.Frame();
+    return app;
+}
+
 /// A line of /proc/self/status, in bytes.
 double StatusBytes(std::string_view key)
 {
@@ -53,9 +62,7 @@ void MeasureLevelInMotion()
     constexpr int FRAME_COUNT = 600;
     BareScene bare;
     Screen screen;
-    const auto app = StartApp("Game", LARGE_LEVEL, &screen.window);
-    for (int frame = 0; frame < SETTLING_FRAMES; ++frame)
-        screen.Frame();
+    const auto app = StartSettledLevel(screen);
     Zelmor_Booster& booster = *Zelmor_Booster::Instance();
     if (const GridSize size = Data::BoardManager->BoardSize(); size.columns != 8 || size.rows != 12)
         throw std::logic_error(fmt::format("Level {} isn't 8x12", LARGE_LEVEL));
@@ -104,9 +111,7 @@ void MeasureThinking()
     constexpr int ROUNDS = 3;
     BareScene bare;
     Screen screen;
-    const auto app = StartApp("Game", LARGE_LEVEL, &screen.window);
-    for (int frame = 0; frame < SETTLING_FRAMES; ++frame)
-        screen.Frame();
+    const auto app = StartSettledLevel(screen);
 
     // In turns, so that whatever else the machine does slows both alike.
     double bareSeconds = 0;
