@@ -1,6 +1,8 @@
 // Reading and writing the text of a level file.
 #include "game/level/level.h"
 
+#include "engine/base/log.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -60,13 +62,23 @@ Zelmor_LevelData ReadTile(const Json& entry)
     const Json& special = Member(entry, "_specialTileData");
     if (Flag(special, "_haveSpecialTile"))
     {
+        // A kind of special tile that the game doesn't know leaves a plain tile.
         const int number = Integer(special, "_type");
-        const auto type = ToSpecialTileKind(number);
-        if (!type)
-            throw LevelError(fmt::format("there is no special tile type {}", number));
-        tile.Set(true, *type);
+        if (const auto type = ToSpecialTileKind(number))
+            tile.Set(true, *type);
+        else
+            Log::Warning("Tile {} has a special tile of the unknown type {}; it is played as a plain tile",
+                         tile.Index(), number);
     }
     return tile;
+}
+GravityType ReadGravity(const Json& gravity)
+{
+    const int number = Integer(gravity, "_gravityType");
+    if (number >= static_cast<int>(GravityType::NONE) && number <= static_cast<int>(GravityType::UP_AND_DOWN))
+        return static_cast<GravityType>(number);
+    Log::Warning("There is no gravity type {}; the tiles stay where they are", number);
+    return GravityType::NONE;
 }
 } // namespace
 
@@ -82,7 +94,7 @@ Zelmor_Level Zelmor_Level::FromJson(std::string_view text)
     for (const Json& entry : Member(file, "_levelData"))
         tiles.push_back(ReadTile(entry));
     return {{Integer(size, "_x"), Integer(size, "_y")},
-            static_cast<GravityType>(Integer(Member(file, "_gravity"), "_gravityType")),
+            ReadGravity(Member(file, "_gravity")),
             {Integer(time, "_min"), Integer(time, "_sec"), Flag(time, "_noTimer")},
             std::move(tiles)};
 }

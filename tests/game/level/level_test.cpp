@@ -27,6 +27,19 @@ TEST(LevelFile, ReadsMissingValuesLeniently)
     EXPECT_TRUE(level.TileData()[1].Carries(SpecialTileKind::BOMB));
 }
 
+TEST(LevelFile, PlaysUnknownSpecialTilesAsPlainTilesAndAnUnknownGravityAsNone)
+{
+    const std::string special = R"(,"_specialTileData":{"_haveSpecialTile":true,"_type":)";
+    for (const auto& [type, gravity] : std::vector<std::pair<std::string, std::string>>{{"3", "10"}, {"-1", "-1"}})
+    {
+        const auto level = Zelmor_Level::FromJson(TwoTiles(FIRST + special + type + "}", SECOND + special + "1}",
+                                                           R"(,"_gravity":{"_gravityType":)" + gravity + "}"));
+        EXPECT_FALSE(level.TileData()[0].HaveSpecialTile()) << type;
+        EXPECT_TRUE(level.TileData()[1].Carries(SpecialTileKind::FROZEN)) << type;
+        EXPECT_EQ(level.BoardGravity(), GravityType::NONE) << gravity;
+    }
+}
+
 TEST(LevelFile, NamesItsFault)
 {
     const std::string special = R"(,"_specialTileData":{"_haveSpecialTile":true,"_type":)";
@@ -40,8 +53,6 @@ TEST(LevelFile, NamesItsFault)
         {TwoTiles(FIRST, R"("_id":"03","_index":1)"), "\"03\" is not from 1 to 30"},
         {TwoTiles(R"("_id":"31")", R"("_index":1)"), "\"31\" is not from 1 to 30"},
         {TwoTiles(FIRST, SECOND + special + "2}"), "naughty tile has no partner"},
-        {TwoTiles(FIRST, SECOND + special + "3}"), "no special tile type 3"},
-        {TwoTiles(FIRST, SECOND, R"(,"_gravity":{"_gravityType":10})"), "no gravity type 10"},
         {TwoTiles(FIRST, SECOND, R"(,"_levelTime":{})"), "gives no time"},
     };
     for (const auto& fault : cases)
