@@ -130,6 +130,11 @@ void Zelmor_LevelGenerator::GetTime() const
 void Zelmor_LevelGenerator::ReturnToMenu(std::string_view fault)
 {
     Log::Error("The level file {} can't be played: {}", m_fileName, fault);
+    // The menu would only bring the player back to the same file, so the way on leads past it, as a skip does.
+    if (Data::IsTutorial())
+        Data::Save(TUTORIAL, 0);
+    else if (!Data::IsDuel())
+        Data::SetCurrentLevel(Data::CurrentLevel() % std::max(LevelCatalog::MainCount(), 1) + 1);
     // Neither of the two is to start a level that isn't there.
     SetEnabled(false);
     Data::GameManager->SetEnabled(false);

@@ -12,12 +12,18 @@ namespace Zelmor::Glinterra
 {
 using LevelGenerator = LevelTest;
 
-TEST_F(LevelGenerator, ABrokenFileIsReportedAndLeadsToTheMenu)
+TEST_F(LevelGenerator, ABrokenFileIsReportedAndLeadsToTheMenuWithTheWayOnPastIt)
 {
     Zelmor_LevelGenerator::Substitute = {"broken.json", R"({"_size":{"_x":2,"_y":2}})"};
     StartLevel(2);
     EXPECT_EQ(Scenes::ActiveName(), "Main");
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::ContainsRegex("broken.json.*don't fill")));
+    EXPECT_EQ(Data::CurrentLevel(), 3);
+    Zelmor_LevelGenerator::Substitute.reset();
+    Scenes::Load("Game");
+    RunFrames(2);
+    EXPECT_EQ(Scenes::ActiveName(), "Game");
+    EXPECT_EQ(playtest::BoardFault(), "");
 }
 
 TEST_F(LevelGenerator, ALevelBeyondTheListBecomesLevelOne)
