@@ -3,6 +3,7 @@
 #include "platform/achievements/desktop_achievements.h"
 #include "platform/services.h"
 #include "support/engine_test.h"
+#include "support/level_test.h"
 
 #include <gmock/gmock.h>
 
@@ -46,6 +47,21 @@ protected:
     AchievementManager manager;
 };
 
+class AchievementsInPlay : public LevelTest
+{
+protected:
+    /// The keys that the player has earned so far.
+    static std::vector<std::string> Earned()
+    {
+        std::vector<std::string> earned;
+        for (const std::string_view key : AchievementIds::KEYS)
+        {
+            if (Stored().GetInt("ach_earned_" + std::string(key)) == 1)
+                earned.emplace_back(key);
+        }
+        return earned;
+    }
+};
 } // namespace
 
 TEST_F(Achievements, AnUnlockIsReportedUntilTheServiceConfirmsIt)
@@ -87,4 +103,35 @@ TEST_F(Achievements, NothingIsEarnedShortOfItsConditionOrWithoutAnId)
     manager.CheckTop100(100);
     manager.IncrementAndCheck(Achievement::helping_hand, 10, 10);
     EXPECT_THAT(TakeReports(), ElementsAre("apex_duellist", "helping_hand"));
+}
+
+TEST_F(AchievementsInPlay, TheFirstMatchLevelsAndLifetimeStarsEarnThem)
+{
+    StartBoard({"AABB"}, {.preferences = {{"CurrentLevel;", 4}}});
+    TapPair({1, 1}, {2, 1});
+    playtest::Wait(1);
+    std::vector<std::string> earned{"first_connection"};
+    EXPECT_EQ(Earned(), earned);
+
+    struct LevelEnd
+    {
+        int level;
+        int lifetimeStars;
+        std::vector<std::string> newlyEarned;
+    };
+    const LevelEnd levelEnds[] = {
+        {4, 499, {}},
+        {5, 499, {"island_hopper"}},
+        {20, 500, {"star_gatherer", "map_explorer"}},
+        {99, 1999, {}},
+        {100, 2000, {"star_master", "glinterra"}},
+    };
+    for (const LevelEnd& end : levelEnds)
+    {
+        StartBoard({"AABB"}, {.preferences = {{"CurrentLevel;", end.level}, {"CollectedStar", end.lifetimeStars}}});
+        Data::GameManager->CheckIfLevelCleared(true);
+        playtest::Wait(3);
+        earned.insert(earned.end(), end.newlyEarned.begin(), end.newlyEarned.end());
+        EXPECT_EQ(Earned(), earned) << "after level " << end.level;
+    }
 }
