@@ -1,0 +1,218 @@
+// A seeded monkey over the whole app: menus, map, tabs, the wheel, gifts, customisation, settings, duels,
+// leaderboards, ads, levels and the back key, through the same input path as a finger and on simulated time. After
+// every step no error has been logged, the player has a way forward, and the stored state holds together.
+//
+// The suite gives each seed half an hour of frames. A soak runs longer, for instance a whole day:
+//   GLINTERRA_MONKEY_HOURS=24 build/address/glinterra_tests --gtest_filter='AppMonkeys/*/1'
+#include "engine/base/random.h"
+#include "engine/engine.h"
+#include "engine/time/time.h"
+#include "game/board/board_manager.h"
+#include "game/board/tile.h"
+#include "game/boosters/booster_item.h"
+#include "game/controller/game_manager.h"
+#include "game/state/data.h"
+#include "game/tutorial/tutorial.h"
+#include "meta/menu/duel_tickets.h"
+#include "playtest/bot.h"
+#include "support/app_test.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <set>
+
+namespace Zelmor::Glinterra
+{
+namespace
+{
+using namespace Data::ConstStrings;
+
+/// Seconds of frames a seed, half an hour unless the environment asks for hours. Time away from the game comes on top.
+double Budget()
+{
+    const char* hours = std::getenv("GLINTERRA_MONKEY_HOURS");
+    return hours ? std::atof(hours) * 3600 : 1800;
+}
+
+/// Pangs of text a player might type: empty, long, other scripts, emoji, control characters.
+constexpr std::array TEXTS{"Ana",       "",
+                           "  ",        "ÄÖÜßéñ",
+                           "李小龍",    "🙂🙃🐙",
+                           "a\tb",      "x'); DROP TABLE preferences;--",
+                           "%s%n{}{0}", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+                           "مرحبا",     "Ωmega"};
+
+class AppMonkey : public AppTest, public testing::WithParamInterface<int>
+{
+protected:
+    static constexpr Vec2 SIZE{720, 1280};
+    /// How long the screen may show nothing to tap, in scene changes, ads loading and the like.
+    static constexpr float PATIENCE = 30;
+
+    static bool IsPlaying()
+    {
+        const std::string scene = Scenes::ActiveName();
+        // The tutorial has a board but no game manager.
+        return (scene == GAME_SCENE || scene == TUTORIAL_SCENE) && Data::BoardManager &&
+               Data::BoardManager->IsBuilt() && (!Data::GameManager || !Data::GameManager->IsOver()) &&
+               Data::BoardManager->AcceptsTaps();
+    }
+
+    static std::vector<playtest::WidgetInfo> Controls()
+    {
+        std::vector<playtest::WidgetInfo> controls;
+        for (auto& widget : playtest::ListWidgets())
+            if (widget.reachable && widget.kind != "label")
+                controls.push_back(std::move(widget));
+        return controls;
+    }
+
+    /// What is wrong with the stored state or the board; empty when all is well.
+    std::string Fault()
+    {
+        if (const auto errors = log.TakeErrors(); !errors.empty())
+            return "an error was logged: " + errors.front();
+        if (Data::CollectedGem() < 0 || Data::CurrentCollectedGem() < 0)
+            return fmt::format("the wallet holds {} and {} to come", Data::CollectedGem(), Data::CurrentCollectedGem());
+        for (const auto type : {Zelmor_BoosterItem::Type::SHUFFLE, Zelmor_BoosterItem::Type::HINT,
+                                Zelmor_BoosterItem::Type::BOMB, Zelmor_BoosterItem::Type::FREEZE})
+            if (const int count = Data::LoadInt(Zelmor_BoosterItem::Key(type)); count < 0)
+                return fmt::format("{} is {}", Zelmor_BoosterItem::Key(type), count);
+        if (DuelTickets::Count() < 0)
+            return fmt::format("{} duel tickets", DuelTickets::Count());
+        if (Data::CurrentLevel() < m_level)
+            return fmt::format("the level went back from {} to {}", m_level, Data::CurrentLevel());
+        m_level = Data::CurrentLevel();
+        if (Data::BoardManager && Data::BoardManager->IsBuilt() && Data::GameManager && !Data::GameManager->IsOver())
+            return playtest::BoardFault();
+        return {};
+    }
+
+    /// Waits for something to tap, or a level to play.
+    static bool HasWayForward()
+    {
+        return WaitUntil([] { return IsPlaying() || !Controls().empty(); }, PATIENCE);
+    }
+
+    /// Mostly good moves, so that levels end and the map moves on. The tutorial takes its pairs in order.
+    static void PlayGoodMove()
+    {
+        const auto tutorial = Zelmor_Tutorial::Instance();
+        if (!tutorial)
+        {
+            playtest::PlayMove(1);
+            return;
+        }
+        std::vector<Handle<Zelmor_Tile>> pair;
+        for (const auto& tile : Data::BoardManager->GridTiles())
+            if (tile && !tile->IsMatched() && tile->Id() == std::to_string(tutorial->CurrentSequence()))
+                pair.push_back(tile);
+        for (const auto& tile : pair)
+            if (tile)
+                playtest::Tap(*tile);
+    }
+
+    void Act()
+    {
+        const int roll = m_random.Range(0, 100);
+        const auto controls = Controls();
+        if (roll < 60 && IsPlaying())
+        {
+            PlayGoodMove();
+        }
+        else if (roll < 45 && !controls.empty())
+        {
+            const auto& control = m_random.Pick(controls);
+            m_tapped.insert(control.name);
+            Tap(control.centre);
+        }
+        else if (roll < 75)
+        {
+            Tap({m_random.Range(0.0f, SIZE.x), m_random.Range(0.0f, SIZE.y)});
+        }
+        else if (roll < 80)
+        {
+            const Vec2 from{m_random.Range(0.0f, SIZE.x), m_random.Range(0.0f, SIZE.y)};
+            const Vec2 to{m_random.Range(0.0f, SIZE.x), m_random.Range(0.0f, SIZE.y)};
+            playtest::Drag(from, to, m_random.Range(0.05f, 1.0f));
+        }
+        else if (roll < 83)
+        {
+            playtest::TurnWheel({m_random.Range(0.0f, SIZE.x), m_random.Range(0.0f, SIZE.y)},
+                                m_random.Range(-5.0f, 5.0f));
+        }
+        else if (roll < 86)
+        {
+            playtest::PressBack();
+        }
+        else if (roll < 91 && Engine::Current().input.Focused())
+        {
+            playtest::Type(m_random.Pick(TEXTS));
+        }
+        else if (roll < 93)
+        {
+            // The phone is put down for a while: timers, tickets and gifts move on the wall clock.
+            playtest::Pause();
+            const double away =
+                m_random.Range(0, 20) == 0 ? m_random.Range(600.0f, 2 * 3600.0f) : m_random.Range(1.0f, 120.0f);
+            driver->MoveClock(away);
+            m_clockJumps += away;
+            RunFrames(2);
+            playtest::Resume();
+        }
+        RunFrames(m_random.Range(1, 90));
+    }
+
+    void Restart()
+    {
+        ++m_restarts;
+        Start({.size = SIZE, .seed = static_cast<std::uint64_t>(GetParam() * 1000 + m_restarts)});
+    }
+
+    Random m_random{static_cast<std::uint64_t>(GetParam())};
+    int m_level = 0;
+    int m_restarts = 0;
+    double m_clockJumps = 0;
+    std::set<std::string> m_tapped;
+};
+} // namespace
+
+TEST_P(AppMonkey, AlwaysLeavesAWayForwardAndLogsNoError)
+{
+    const double budget = Budget();
+    const auto began = std::chrono::steady_clock::now();
+    Start({.size = SIZE, .seed = static_cast<std::uint64_t>(GetParam())});
+    long steps = 0;
+    double frameSeconds = 0;
+    std::set<std::string> scenes;
+    for (; frameSeconds < budget; ++steps)
+    {
+        const float before = Time::UnscaledNow();
+        Act();
+        // Quitting, from the back key's question, ends the run: the player starts the game again.
+        if (Engine::Current().quitRequested)
+        {
+            frameSeconds += Time::UnscaledNow() - before;
+            Restart();
+            continue;
+        }
+        ASSERT_TRUE(HasWayForward()) << "nothing to tap at step " << steps << " in " << Scenes::ActiveName();
+        frameSeconds += Time::UnscaledNow() - before;
+        const std::string fault = Fault();
+        ASSERT_EQ(fault, "") << "at step " << steps << " in " << Scenes::ActiveName();
+        scenes.insert(Scenes::ActiveName());
+        TakeCalls("");
+    }
+    const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::cout << fmt::format("seed {}: {} steps, {:.0f} s of frames and {:.0f} s away, {} restarts, up to level {}, in "
+                             "{:.0f} s\n",
+                             GetParam(), steps, frameSeconds, m_clockJumps, m_restarts, m_level, realSeconds);
+    std::cout << fmt::format("  scenes: {}\n  controls: {}\n", fmt::join(scenes, " "), fmt::join(m_tapped, " "));
+    EXPECT_TRUE(scenes.contains(MAIN_SCENE));
+}
+
+INSTANTIATE_TEST_SUITE_P(AppMonkeys, AppMonkey, testing::Range(1, 5));
+} // namespace Zelmor::Glinterra
