@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "game/sound/button_click.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/containers.h"
 #include "scenes/kit/effects.h"
@@ -19,6 +20,11 @@ namespace
 constexpr float RIBBON_RISE = 52;
 constexpr float RIBBON_OVERHANG = 34;
 constexpr float RIBBON_HEIGHT = 124;
+
+void SoundsLikeClosing(const ::Button& button)
+{
+    button.Owner().Get<Zelmor::Glinterra::Zelmor_ButtonClick>().UISoundType = Zelmor::Glinterra::UISounds::CLICK_CLOSE;
+}
 
 DialogSheet& SheetOf(const Object& body)
 {
@@ -85,6 +91,7 @@ Label& TitleBar(Object& body, const Words& title, Tone tone)
 {
     ::Button& button = IconButton(body, Icon::Back, Tone::Neutral, SMALL_ICON_BUTTON);
     button.Owner().SetName("backButton").Pin(Anchor::TOP_LEFT, {MARGIN, -MARGIN});
+    SoundsLikeClosing(button);
     return button;
 }
 
@@ -124,6 +131,7 @@ Label& TitleOf(const Object& body)
     Handle<Label> title = SheetOf(body).title;
     ::Button& button = RoundButton(body, Icon::Close, title ? Tone::Neutral : Tone::Danger, 80);
     button.Owner().SetName("closeButton").SetFloating(true).Pin(Anchor::TOP_RIGHT, {22, title ? RIBBON_RISE + 30 : 22});
+    SoundsLikeClosing(button);
     return button;
 }
 
