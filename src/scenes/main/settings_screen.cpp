@@ -41,7 +41,7 @@ void AddSwitches(Object& list, Zelmor_Main& main)
 /// The current language's name on a button that opens the picker.
 void AddLanguageRow(Object& list, const MenuParts& menu)
 {
-    constexpr Vec2 BUTTON_SIZE{230, 72};
+    constexpr Vec2 BUTTON_SIZE{270, 72};
 
     Object& row = kit::Row(list);
     kit::Medallion(row, Icon::Globe);

@@ -2,6 +2,7 @@
 #include "engine/scene/visible_tree.h"
 #include "engine/ui/control.h"
 #include "engine/ui/toggle.h"
+#include "localisation/language_controller.h"
 #include "localisation/localization_manager.h"
 #include "meta/menu/how_to_panel.h"
 #include "meta/menu/main.h"
@@ -190,9 +191,11 @@ TEST_F(MenuScreens, EveryScreenFitsAndAnswersInEveryLanguage)
     Press("settingsButton");
     ASSERT_TRUE(CanPress("privacyButton"));
     playtest::PressBack();
+    // Picked as the player picks it, so that the settings also show the language's own name.
+    LanguageController& languages = *Scenes::Root().FindFirst<LanguageController>(Search::InactiveToo);
     for (const SupportedLanguage& language : SupportedLanguages())
     {
-        LocalizationManager::GetLocalizationInfoAsset().SetMenuLanguage(language.language);
+        languages.LanguageSelected(language.language);
         for (const Screen& screen : Screens())
         {
             const Object& shown = screen.open();
