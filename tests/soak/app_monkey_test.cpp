@@ -169,7 +169,9 @@ protected:
     void Restart()
     {
         ++m_restarts;
-        Start({.size = SIZE, .seed = static_cast<std::uint64_t>(GetParam() * 1000 + m_restarts)});
+        // The wall clock goes on from where it was.
+        const auto now = static_cast<double>(WallClock::UnixSeconds());
+        Start({.size = SIZE, .seed = static_cast<std::uint64_t>(GetParam() * 1000 + m_restarts), .now = now});
     }
 
     Random m_random{static_cast<std::uint64_t>(GetParam())};
