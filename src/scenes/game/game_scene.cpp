@@ -3,6 +3,7 @@
 #include "game/controller/game_manager.h"
 #include "game/hud/pause_panel.h"
 #include "game/hud/ui_manager.h"
+#include "game/sound/button_click.h"
 #include "meta/rewards/gift_panel.h"
 #include "meta/rewards/unlock_item_window.h"
 #include "scenes/game/booster_bar.h"
@@ -32,6 +33,8 @@ void BuildGameScene(Object& root)
     kit::IconBadge(hud.gemCounter, Icon::Plus);
     ::Button& openGemPopup = kit::TapArea(hud.gemCounter);
     openGemPopup.Owner().SetName("gemCounter");
+    // As the menu's wallet sounds.
+    openGemPopup.Owner().Add<Zelmor_ButtonClick>().UISoundType = UISounds::CLICK_GEM;
     BuildLevelPopups(level, openGemPopup);
     BuildLevelEndPanel(root, level);
 

@@ -3,6 +3,7 @@
 #include "engine/motion/animator.h"
 #include "game/controller/game_manager.h"
 #include "game/hud/ui_manager.h"
+#include "game/sound/button_click.h"
 #include "game/state/data.h"
 #include "scenes/game/cross_promo_banner.h"
 #include "scenes/kit/kit.h"
@@ -64,6 +65,8 @@ void BuildGauge(Object& body, const LevelParts& level)
     ::Button& stop = kit::TapArea(gauge);
     stop.SetInteractable(false);
     stop.clicked.Subscribe(controller, &Zelmor_GameManager::OnGetGemMultiplier);
+    // Not on the interface's source, which the stop silences to end the counter's ticking.
+    stop.Owner().Add<Zelmor_ButtonClick>().onClickSoundFuncName = "PlayStarsGoingUp";
     controller.cursorCicleBtn = stop;
 
     // Its room is kept while it is hidden, so that the card doesn't jump when it comes and goes.
