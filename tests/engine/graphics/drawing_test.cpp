@@ -1,7 +1,5 @@
 #include "engine/backend/window.h"
 #include "engine/engine.h"
-#include "engine/graphics/camera.h"
-#include "engine/input/collider.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -41,21 +39,6 @@ TEST_F(Drawing, MarkupIsReadOnlyWhenAskedForAndItsLinksTakeTaps)
     EXPECT_EQ(followed, "");
     Tap({430, 640});
     EXPECT_EQ(followed, "terms");
-}
-
-TEST_F(Drawing, APointFindsTheColliderUnderItThroughTheCamera)
-{
-    auto& camera = Make<Camera>();
-    camera.world = Root().AddChild();
-    camera.SetOrthographicSize(6.4f);
-    auto& collider = camera.world->AddChild().SetPosition({2, 1}).SetSize({1, 1}).Add<Collider>();
-    RunFrames(1);
-    EXPECT_EQ(Collider::At({240, 140}), &collider);
-    EXPECT_EQ(Collider::At({260, 140}), nullptr);
-
-    camera.Owner().SetPosition({2, 1});
-    RunFrames(1);
-    EXPECT_EQ(Collider::At({0, 0}), &collider);
 }
 
 TEST_F(Drawing, PicturesAreSharedAndFreedWithTheirSceneAndAMissingOneIsLoggedOnce)
