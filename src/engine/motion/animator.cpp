@@ -46,12 +46,6 @@ Animator& Animator::AddClip(std::string trigger, Clip clip)
     return *this;
 }
 
-Animator& Animator::UseRealTime()
-{
-    m_realTime = true;
-    return *this;
-}
-
 void Animator::SetTrigger(std::string_view trigger)
 {
     const auto state = std::ranges::find(m_states, trigger, &State::trigger);
@@ -76,7 +70,7 @@ void Animator::OnLateUpdate()
 
     const Clip& clip = m_states[m_current].clip;
     const float duration = DurationOf(clip);
-    m_time += m_realTime ? Time::UnscaledDelta() : Time::Delta();
+    m_time += Time::Delta();
     if (clip.loop && duration > 0)
         m_time = std::fmod(m_time, duration);
     Apply(clip);

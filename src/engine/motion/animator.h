@@ -28,8 +28,6 @@ class Animator final : public Component
 public:
     Animator& SetIdle(Clip clip);
     Animator& AddClip(std::string trigger, Clip clip);
-    /// Keeps it moving while game time stands still.
-    Animator& UseRealTime();
 
     /// Starts that clip from its beginning. A trigger without a clip does nothing.
     void SetTrigger(std::string_view trigger);
@@ -51,5 +49,4 @@ private:
     int m_idle = NONE;
     int m_current = NONE;
     float m_time = 0;
-    bool m_realTime = false;
 };

@@ -44,7 +44,6 @@ float Evaluate(Ease ease, float progress)
     case Ease::OutQuint: return 1 - left * left * left * left * left;
     case Ease::OutExpo: return 1 - std::exp2(-10 * progress);
     case Ease::InOutSine: return (1 - std::cos(PI * progress)) / 2;
-    case Ease::InBack: return InBack(progress);
     case Ease::OutBack: return 1 - InBack(left);
     case Ease::OutElastic: return 1 - std::exp2(-10 * progress) * std::cos(2 * PI * progress / 0.3f);
     case Ease::OutBounce: return OutBounce(progress);

@@ -10,7 +10,6 @@ enum class Ease
     OutQuint,
     OutExpo,
     InOutSine,
-    InBack,
     OutBack,
     OutElastic,
     OutBounce,

@@ -8,7 +8,7 @@ struct TweenState
 {
     bool IsRunning() const { return !ended && target; }
 
-    void End(const std::function<void()>& callback)
+    void End(const std::function<void()>& callback = {})
     {
         if (!IsRunning())
             return;
@@ -42,7 +42,6 @@ struct TweenState
     int loops = 1;
     Loop loop = Loop::Restart;
     std::function<void()> onComplete;
-    std::function<void()> onKill;
     /// Negative during the delay.
     double time = 0;
     bool ended = false;
@@ -79,13 +78,6 @@ Tween Tween::OnComplete(std::function<void()> callback) const
     return *this;
 }
 
-Tween Tween::OnKill(std::function<void()> callback) const
-{
-    if (const auto state = m_state.lock())
-        state->onKill = std::move(callback);
-    return *this;
-}
-
 bool Tween::IsRunning() const
 {
     const auto state = m_state.lock();
@@ -95,7 +87,7 @@ bool Tween::IsRunning() const
 void Tween::Kill() const
 {
     if (const auto state = m_state.lock())
-        state->End(state->onKill);
+        state->End();
 }
 
 Tween TweenRunner::Start(Tracked& target, float seconds, std::function<Tweens::Apply()> begin)
@@ -128,7 +120,7 @@ void TweenRunner::Kill(const Tracked* target)
 {
     for (std::size_t i = 0, count = m_tweens.size(); i < count; ++i)
         if (TweenState& tween = *m_tweens[i]; !target || tween.target == target)
-            tween.End(tween.onKill);
+            tween.End();
 }
 
 Tween Tweens::Start(Tracked& target, float seconds, std::function<Apply()> begin)

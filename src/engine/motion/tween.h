@@ -30,8 +30,6 @@ public:
     Tween SetDelay(float seconds) const;
     /// The callbacks end with the tween's target. One that uses anything shorter-lived holds a Handle to it.
     Tween OnComplete(std::function<void()> callback) const;
-    /// Called when the tween is killed before its end.
-    Tween OnKill(std::function<void()> callback) const;
 
     bool IsRunning() const;
     /// Leaves the value where it is.

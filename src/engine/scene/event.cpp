@@ -79,15 +79,6 @@ void EventBase::Clear()
     m_listeners->Change([](const auto&) { return true; });
 }
 
-bool EventBase::HasListeners() const
-{
-    if (const auto list = m_listeners->Current())
-        for (const auto& listener : *list)
-            if (listener->IsLive())
-                return true;
-    return false;
-}
-
 void EventBase::RaiseWith(const void* arguments) const
 {
     if (const auto list = m_listeners->Current())

@@ -25,7 +25,6 @@ public:
     /// Removes every listener that `owner` added.
     void Unsubscribe(const Tracked& owner);
     void Clear();
-    bool HasListeners() const;
 
 protected:
     using Call = std::function<void(const void* arguments)>;

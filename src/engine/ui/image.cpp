@@ -69,12 +69,6 @@ Image& Image::SetTexture(std::shared_ptr<Texture> texture)
     return *this;
 }
 
-Image& Image::SetMode(ImageMode mode)
-{
-    m_mode = mode;
-    return *this;
-}
-
 Image& Image::SetBorders(Insets borders, float scale)
 {
     m_borders = borders;

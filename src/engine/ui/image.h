@@ -37,7 +37,6 @@ public:
     Image& SetPicture(Picture picture);
     /// Shows pixels that come from elsewhere, such as a video, in place of the picture. Null ends that.
     Image& SetTexture(std::shared_ptr<Texture> texture);
-    Image& SetMode(ImageMode mode);
     /// For the sliced modes, in the picture's native units. `scale` is the size of one such unit in a NineSlice.
     Image& SetBorders(Insets borders, float scale = 1);
     /// A background image is also prepared while it is off screen.

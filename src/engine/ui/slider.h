@@ -8,7 +8,6 @@ class Image;
 class Slider final : public Component
 {
 public:
-    float MinValue() const { return m_min; }
     float MaxValue() const { return m_max; }
     Slider& SetRange(float min, float max);
 
