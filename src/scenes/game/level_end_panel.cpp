@@ -79,10 +79,11 @@ void BuildGauge(Object& body, const LevelParts& level)
 
 void BuildRewards(Object& body, const LevelParts& level)
 {
-    Object& row = kit::Row(body, 24);
-    auto [pill, icon, value] = kit::Counter(row, Icon::Gem, 240, Tone::Cream);
+    Object& row = kit::Row(body, 16);
+    auto [pill, icon, value] = kit::Counter(row, Icon::Gem, 236, Tone::Cream);
     level.ui.winningLoosingPanel.collectedGemtTxt = value;
-    ::Button& more = kit::AdButton(row, LocalizationKey::levelend_getmore, Icon::Gem, {310, kit::MEDIUM_BUTTON.y});
+    // The pill beside it already shows the gem, so the caption keeps that room and stays on one line.
+    ::Button& more = kit::AdButton(row, LocalizationKey::levelend_getmore, {}, {320, kit::MEDIUM_BUTTON.y});
     more.Owner().SetName("moreGemsBtn");
     more.SetInteractable(false);
     level.controller.moreGemsBtn = more;
