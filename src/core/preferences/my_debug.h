@@ -1,14 +1,10 @@
-// Log lines for developers, which a release build drops.
+// Log lines meant for the editor's console alone.
 #pragma once
 
-#include "engine/base/log.h"
+#include <string_view>
 
 namespace PreferenceUtils::MyDebug
 {
-inline void LogConsoleInEditor([[maybe_unused]] std::string_view message)
-{
-#ifndef NDEBUG
-    Log::Write(Log::Level::Info, message);
-#endif
-}
+/// The game has no editor, so this writes nothing, in every build.
+inline void LogConsoleInEditor([[maybe_unused]] std::string_view message) {}
 } // namespace PreferenceUtils::MyDebug
