@@ -169,4 +169,11 @@ void CloseOnBack(Object& panel)
     canvas.shown.Subscribe(panel, [&panel] { Input::CaptureBack(panel, [&panel] { panel.SetActive(false); }); });
     canvas.hidden.Subscribe(panel, [&panel] { Input::ReleaseBack(panel); });
 }
+
+void CloseWindowOnBack(WindowBase& window)
+{
+    Canvas& canvas = *window.canvas;
+    canvas.shown.Subscribe(window, [&window] { Input::CaptureBack(window, [&window] { window.CloseWindow(); }); });
+    canvas.hidden.Subscribe(window, [&window] { Input::ReleaseBack(window); });
+}
 } // namespace kit

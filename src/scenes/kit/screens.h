@@ -1,6 +1,7 @@
 // The frames that whole screens are built in: layers, windows, dialogs and popups.
 #pragma once
 
+#include "core/windows/window_base.h"
 #include "engine/ui/canvas.h"
 #include "scenes/kit/texts.h"
 
@@ -86,6 +87,8 @@ void OpenOnClick(::Button& button, Object& panel);
 void CloseOnClick(::Button& button, Object& panel);
 /// While the panel is shown, the back key deactivates it and does nothing else.
 void CloseOnBack(Object& panel);
+/// While the window is open, the back key closes it as its own close button does, and does nothing else.
+void CloseWindowOnBack(WindowBase& window);
 
 template <typename T>
 struct WindowParts

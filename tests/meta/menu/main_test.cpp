@@ -5,7 +5,9 @@
 #include "engine/ui/toggle.h"
 #include "game/state/data.h"
 #include "meta/items/custom_item.h"
+#include "meta/items/select_avatar_window.h"
 #include "meta/popups/gem_popup_window.h"
+#include "online/duel/duel_avatar_selection_window.h"
 #include "support/app_test.h"
 
 #include <gmock/gmock.h>
@@ -108,6 +110,22 @@ TEST_F(Menu, TheBackKeyClosesTheForemostPanelFirst)
     Press("quitButton");
     RunFrames(1);
     EXPECT_TRUE(driver->HasQuit());
+}
+
+TEST_F(Menu, TheBackKeyLeavesTheAvatarPickerForTheScreenThatOpenedIt)
+{
+    StartMenu({{"CurrentLevel;", 15}, {"duel_tutorial", 1}});
+    const SelectAvatarWindow& picker = *Scenes::Root().FindFirst<SelectAvatarWindow>(Search::InactiveToo);
+    Press("duelButton");
+    Press("avatarButton");
+    playtest::Wait(0.5f);
+    ASSERT_TRUE(picker.IsOpen());
+
+    playtest::PressBack();
+    RunFrames(2);
+    EXPECT_FALSE(picker.IsOpen());
+    EXPECT_TRUE(Main().avatarSelectionWindow->IsOpen());
+    EXPECT_FALSE(Main().exitPanel->IsActive());
 }
 
 TEST_F(Menu, ADuelWithoutTicketsAsksForAnAdAndPaysOnlyWhenItIsWatched)
