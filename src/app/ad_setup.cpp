@@ -23,6 +23,8 @@
 #include "services/startup/firebase_manager.h"
 #include "services/startup/ios14_support.h"
 
+#include <fmt/format.h>
+
 namespace Zelmor::Glinterra
 {
 using namespace platform;
@@ -56,7 +58,7 @@ std::map<int, std::string> ReadTokens(const Settings& settings, const std::strin
 {
     std::map<int, std::string> tokens;
     for (const std::string& count : settings.Names(path))
-        if (const std::string token = settings.Text(path + "." + count); !token.empty())
+        if (const std::string token = settings.Text(fmt::format("{}.{}", path, count)); !token.empty())
             tokens[std::stoi(count)] = token;
     return tokens;
 }

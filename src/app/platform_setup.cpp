@@ -50,7 +50,7 @@ void InstallGameServer(const AppOptions& options, const Settings& settings)
 std::string WriteNotificationIcon(const std::string& dataFolder)
 {
     constexpr int SIZE = 128;
-    const std::string path = dataFolder + "/notification_icon.png";
+    std::string path = dataFolder + "/notification_icon.png";
     try
     {
         Picture("brand/icon").Rasterise(SIZE, SIZE).SavePng(path);

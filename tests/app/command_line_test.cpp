@@ -8,6 +8,7 @@ TEST(CommandLine, AReminderHandsItsDataToTheLaunch)
 {
     const auto parse = [](std::vector<std::string> words) {
         std::vector<char*> argv;
+        argv.reserve(words.size());
         for (std::string& word : words)
             argv.push_back(word.data());
         AppOptions options;

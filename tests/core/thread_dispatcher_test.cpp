@@ -17,6 +17,7 @@ TEST_F(DispatcherThreads, ActionsOfEachThreadRunInOrderOnTheMainThread)
     const auto mainThread = std::this_thread::get_id();
     std::array<int, 4> done{};
     std::vector<std::thread> threads;
+    threads.reserve(done.size());
     for (int& count : done)
     {
         threads.emplace_back([&] {

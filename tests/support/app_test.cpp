@@ -47,7 +47,7 @@ void AppTest::Quit()
 void AppTest::Press(std::string_view nameOrText, float limitSeconds)
 {
     constexpr float LOOK_EVERY = 0.1f;
-    for (float waited = 0; waited <= limitSeconds; waited += LOOK_EVERY)
+    for (int look = 0; look * LOOK_EVERY <= limitSeconds; ++look)
     {
         if (const auto control = playtest::FindControl(nameOrText))
             return Tap(control->centre);

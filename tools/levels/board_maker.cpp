@@ -79,6 +79,7 @@ std::vector<int> DealIds(const Recipe& recipe, const std::vector<Pair>& moves, R
     const int pairs = static_cast<int>(moves.size());
     const int kinds = std::clamp((pairs * recipe.kinds + 50) / 100, 1, Zelmor_Level::MAX_TILE_ID);
     std::vector<int> deck;
+    deck.reserve(moves.size());
     for (int pair = 0; pair < pairs; ++pair)
         deck.push_back(pair % kinds + 1);
     random.Shuffle(deck);

@@ -32,7 +32,7 @@ public:
     Bitmap Rasterise(int width, int height, Rect part = {{0, 0}, {1, 1}}) const;
 
     explicit operator bool() const { return m_source != nullptr; }
-    auto operator<=>(const Picture&) const = default;
+    auto operator<=>(const Picture&) const = default; // NOLINT(modernize-use-nullptr): a false alarm on "= default"
 
 private:
     struct Source;

@@ -70,6 +70,8 @@ Object* Object::FindChild(std::string_view name) const
 
 std::unique_ptr<Object> Object::Detach()
 {
+    if (!m_parent)
+        throw std::logic_error(m_name + ": a scene's root belongs to the stage and can't be moved");
     auto& siblings = m_parent->m_children;
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Object>::get);
     auto self = std::move(*place);

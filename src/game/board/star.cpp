@@ -36,10 +36,12 @@ void Zelmor_Star::RandomizeSpeed(float min, float max)
 Routine Zelmor_Star::Move(Vec2 start, Vec2 end, Action action, float delay)
 {
     co_await Seconds(delay);
-    for (float progress = speed * Time::Delta(); progress < 1; progress += speed * Time::Delta())
+    float progress = speed * Time::Delta();
+    while (progress < 1)
     {
         Owner().SetGlobalPosition(Lerp(start, end, progress));
         co_await NextFrame();
+        progress += speed * Time::Delta();
     }
     Owner().SetGlobalPosition(end);
     Owner().Destroy();

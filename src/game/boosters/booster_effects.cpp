@@ -99,6 +99,7 @@ Routine Zelmor_Booster::ShuffleSequence()
         // Only the tiles in play: a matched pair is still on its way out, and keeps its place.
         std::vector<Handle<Zelmor_Tile>> tiles = TilesInPlay();
         std::vector<Zelmor_Node*> cells;
+        cells.reserve(tiles.size());
         for (const auto& tile : tiles)
             cells.push_back(tile->NodeReference());
         ShuffleList(tiles);

@@ -102,7 +102,7 @@ void Zelmor_GameManager::HandleBackKey()
         Goto(GAME_SCENE);
     // After a bomb went off there is no board to go back to.
     else if (popup == PopupWindowType::HomeOrRetryWindow || ui.winningLoosingPanel.IsShowing())
-        Goto(MAIN_SCENE);
+        Goto(MAIN_SCENE); // NOLINT(bugprone-branch-clone): the back key's checks run in this order
     // Skips the item, and the level end goes on; the wheel's own unlock only closes, and the wheel stays.
     else if (popup == PopupWindowType::UnlockItem && m_levelCleared && !ui.IsOpen(WindowType::SpinWheel))
         OnUnlockItemDone();

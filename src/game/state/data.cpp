@@ -159,6 +159,7 @@ std::vector<std::string>& TileCustomId()
     if (!loaded.tileCustomId)
     {
         std::vector<std::string> sets;
+        sets.reserve(std::size(TILE_SET_SLOTS));
         for (const TileSetSlot& slot : TILE_SET_SLOTS)
             sets.push_back(LoadString(slot.key, slot.defaultSet));
         loaded.tileCustomId = std::move(sets);

@@ -14,7 +14,7 @@ SessionPointer Session::Restore(const std::string& token, const std::string& ref
     const auto expiryTime = wire::IntegerOf(claims, "exp");
     if (userId.empty() || !expiryTime)
         return nullptr;
-    return std::make_shared<Session>(token, refreshToken, userId, *expiryTime);
+    return std::make_shared<Session>(Session{token, refreshToken, userId, *expiryTime});
 }
 
 bool Session::IsExpired(int margin) const

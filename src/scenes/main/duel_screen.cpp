@@ -191,8 +191,8 @@ DuelAvatarSelectionWindow& BuildDuelScreen(const MenuParts& menu)
     BuildNoGemsDialog(menu.root, window);
 
     DefaultTabbedButton& tab = menu.tabs.duel;
-    tab.selectedEvent.Subscribe(window, [&window] { window.OpenWindow(false); });
-    tab.deSelectedEvent.Subscribe(window, [&window] { window.CloseWindow(); });
+    tab.selectedEvent.Subscribe(window, [&window = window] { window.OpenWindow(false); });
+    tab.deSelectedEvent.Subscribe(window, [&window = window] { window.CloseWindow(); });
     return window;
 }
 } // namespace Zelmor::Glinterra

@@ -54,7 +54,7 @@ UnlockItemWindow& BuildUnlockItemWindow(Object& parent, int order)
     window.skipButton = kit::Button(buttons, LocalizationKey::word_skip, Tone::Neutral);
     window.useButton = kit::Button(buttons, LocalizationKey::unlock_item_use, Tone::Primary);
     // The level end gives it a skip action of its own; until then skipping just closes it.
-    window.SetSkipAction([&window] { window.CloseWindow(); });
+    window.SetSkipAction([&window = window] { window.CloseWindow(); });
     return window;
 }
 } // namespace Zelmor::Glinterra

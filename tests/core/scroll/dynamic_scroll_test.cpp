@@ -66,6 +66,7 @@ protected:
         auto pages = list.objectPool.GetAllWithState(true);
         std::ranges::sort(pages, std::greater(), [](const Page* page) { return page->Owner().Position().y; });
         std::vector<int> shown;
+        shown.reserve(pages.size());
         for (const Page* page : pages)
             shown.push_back(page->shown);
         return shown;

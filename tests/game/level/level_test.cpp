@@ -1,5 +1,6 @@
 #include "game/level/level.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Zelmor::Glinterra
@@ -32,8 +33,9 @@ TEST(LevelFile, PlaysUnknownSpecialTilesAsPlainTilesAndAnUnknownGravityAsNone)
     const std::string special = R"(,"_specialTileData":{"_haveSpecialTile":true,"_type":)";
     for (const auto& [type, gravity] : std::vector<std::pair<std::string, std::string>>{{"3", "10"}, {"-1", "-1"}})
     {
-        const auto level = Zelmor_Level::FromJson(TwoTiles(FIRST + special + type + "}", SECOND + special + "1}",
-                                                           R"(,"_gravity":{"_gravityType":)" + gravity + "}"));
+        const auto level = Zelmor_Level::FromJson(
+            TwoTiles(fmt::format("{}{}{}}}", FIRST, special, type), fmt::format("{}{}1}}", SECOND, special),
+                     fmt::format(R"(,"_gravity":{{"_gravityType":{}}})", gravity)));
         EXPECT_FALSE(level.TileData()[0].HaveSpecialTile()) << type;
         EXPECT_TRUE(level.TileData()[1].Carries(SpecialTileKind::FROZEN)) << type;
         EXPECT_EQ(level.BoardGravity(), GravityType::NONE) << gravity;

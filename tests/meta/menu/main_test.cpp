@@ -13,7 +13,6 @@
 #include <gmock/gmock.h>
 
 using namespace Zelmor::Glinterra;
-using testing::IsEmpty;
 
 namespace
 {

@@ -8,7 +8,6 @@
 
 using namespace Zelmor::Glinterra;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace
 {

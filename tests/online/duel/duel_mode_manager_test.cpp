@@ -13,6 +13,7 @@ protected:
     std::vector<int> History() const
     {
         std::vector<int> history;
+        history.reserve(std::size(DuelModeManager::recentMatchResultKeys));
         for (const char* key : DuelModeManager::recentMatchResultKeys)
             history.push_back(preferences.HasKey(key) ? preferences.GetInt(key) : -1);
         return history;

@@ -179,7 +179,7 @@ TEST_F(Duel, AWinPaysThreeGemsAndLeadsToTheNextDuelWhileTicketsLast)
         EXPECT_EQ(Count("DuelWinCount"), wins + 1);
 
         Press("duelNextButton");
-        ASSERT_TRUE(WaitUntil([scene] { return Scenes::ActiveName() == scene; }, 5)) << tickets;
+        ASSERT_TRUE(WaitUntil([scene = scene] { return Scenes::ActiveName() == scene; }, 5)) << tickets;
         EXPECT_EQ(Count("RemainingDuelCount"), tickets - 1);
         // In the wallet once they have flown there, at the next level's start.
         EXPECT_EQ(Data::CollectedGem() + Data::CurrentCollectedGem(), gems + 3);

@@ -41,7 +41,7 @@ protected:
         X509_add_ext(certificate, names, -1);
         X509_sign(certificate, key, nullptr);
 
-        const std::string path = dataFolder / (subject + ".pem");
+        std::string path = dataFolder / (subject + ".pem");
         BIO* file = BIO_new_file(path.c_str(), "w");
         PEM_write_bio_PrivateKey(file, key, nullptr, nullptr, 0, nullptr, nullptr);
         PEM_write_bio_X509(file, certificate);

@@ -77,6 +77,7 @@ std::vector<ServerStore::Record> ServerStore::Records(const Board& board)
                           "ORDER BY score DESC, records.rowid",
                           {board.id, board.expiryTime});
     std::vector<Record> records;
+    records.reserve(rows.size());
     for (const Row& row : rows)
         records.push_back(
             {Integer(row[0]), row[1], Integer(row[2]), row[3], std::ssize(records) + 1, Integer(row[4]) / BUCKET_SIZE});
