@@ -140,6 +140,26 @@ TEST_F(AdsInALevel, GemsFlyIntoTheWalletAndExtraTimeSetsTheTimer)
     EXPECT_EQ(Data::CollectedGem(), wallet + 3);
 }
 
+TEST_F(AdsInALevel, ComingBackToALevelBringsAnInterstitialOnlyWhenTheRemoteSwitchSaysSo)
+{
+    for (const bool isSwitchedOn : {false, true})
+    {
+        SCOPED_TRACE(isSwitchedOn);
+        Start({.scene = "Game",
+               .preferences = {{"CurrentLevel;", 4}, {"rc_show_resume_interstitial", isSwitchedOn ? 1 : 0}}});
+        playtest::Wait(3);
+        platform::Journal::Take();
+        playtest::Pause();
+        playtest::Wait(1);
+        EXPECT_THAT(TakeCalls("ads"), IsEmpty());
+
+        playtest::Resume();
+        playtest::Wait(0.5f);
+        EXPECT_EQ(Shows("Test ad"), isSwitchedOn);
+        EXPECT_EQ(std::ranges::count(TakeCalls("firebase"), "c_interstitial_onresume_show"), isSwitchedOn ? 1 : 0);
+    }
+}
+
 TEST_F(AdsInALevel, AnAudioAdTakesTheCaptionsPlaceWhileItPlays)
 {
     Start({.scene = "Game", .preferences = {{"CurrentLevel;", 4}}});
