@@ -122,7 +122,7 @@ void Window::SetTyping(bool typing)
 SDL_Texture* Window::Upload(Texture& texture)
 {
     Bitmap& bitmap = texture.m_bitmap;
-    if (!bitmap.pixels.empty() && !texture.m_uploaded)
+    if ((!bitmap.pixels.empty() || !texture.m_pasted.empty()) && !texture.m_uploaded)
     {
         // A renderer takes its textures with it, so one that has outlived it has nothing left to free.
         const auto destroy = [renderer = std::weak_ptr(m_renderer)](SDL_Texture* uploaded) {
@@ -139,6 +139,12 @@ SDL_Texture* Window::Upload(Texture& texture)
         SDL_UpdateTexture(uploaded, nullptr, bitmap.pixels.data(), bitmap.width * 4);
         bitmap.pixels = std::vector<std::uint32_t>();
     }
+    for (const Texture::Pasted& pasted : texture.m_pasted)
+    {
+        const SDL_Rect area{pasted.left, pasted.top, pasted.bitmap.width, pasted.bitmap.height};
+        SDL_UpdateTexture(uploaded, &area, pasted.bitmap.pixels.data(), pasted.bitmap.width * 4);
+    }
+    texture.m_pasted = {};
     return uploaded;
 }
 

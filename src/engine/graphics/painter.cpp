@@ -1,6 +1,7 @@
 #include "engine/graphics/painter.h"
 
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/texture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,18 @@ std::array<std::uint8_t, 4> ToBytes(Color color)
 {
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+/// From fractions of the texture, y upward, to where the window finds them.
+Vec2 TexturePoint(const Texture* texture, Vec2 part)
+{
+    const Vec2 fromTop{part.x, 1 - part.y};
+    return texture ? texture->InDrawn(fromTop) : fromTop;
+}
+
+Texture* Drawn(Texture* texture)
+{
+    return texture ? &texture->Drawn() : nullptr;
 }
 } // namespace
 
@@ -46,19 +59,19 @@ void Painter::Quad(Texture* texture, const Rect& rect, const Rect& part) const
 {
     const auto color = ToBytes(m_color);
     const auto corner = [&](float x, float y, float u, float v) {
-        return DrawList::Vertex{m_toPixels.Apply({x, y}), color, {u, 1 - v}};
+        return DrawList::Vertex{m_toPixels.Apply({x, y}), color, TexturePoint(texture, {u, v})};
     };
     const auto topLeft = corner(rect.min.x, rect.max.y, part.min.x, part.max.y);
     const auto topRight = corner(rect.max.x, rect.max.y, part.max.x, part.max.y);
     const auto bottomLeft = corner(rect.min.x, rect.min.y, part.min.x, part.min.y);
     const auto bottomRight = corner(rect.max.x, rect.min.y, part.max.x, part.min.y);
-    m_list.Add(texture, m_clip, std::array{topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+    m_list.Add(Drawn(texture), m_clip, std::array{topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
 }
 
 void Painter::Triangle(Texture* texture, const std::array<Vec2, 3>& corners, const std::array<Vec2, 3>& parts) const
 {
     std::array<DrawList::Vertex, 3> vertices;
     for (std::size_t i = 0; i < vertices.size(); ++i)
-        vertices[i] = {m_toPixels.Apply(corners[i]), ToBytes(m_color), {parts[i].x, 1 - parts[i].y}};
-    m_list.Add(texture, m_clip, vertices);
+        vertices[i] = {m_toPixels.Apply(corners[i]), ToBytes(m_color), TexturePoint(texture, parts[i])};
+    m_list.Add(Drawn(texture), m_clip, vertices);
 }

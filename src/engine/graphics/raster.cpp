@@ -49,7 +49,8 @@ Texture* Raster::Get(const Request& request, Loading loading)
         entry.WaitForJob();
     if (entry.job && entry.job->IsReady())
     {
-        Log::Guarded("A picture is left out", [&entry] { entry.texture.emplace(std::move(entry.job->Value())); });
+        Log::Guarded("A picture is left out",
+                     [&] { entry.texture.emplace(cache.TextureOf(std::move(entry.job->Value()))); });
         entry.job.reset();
     }
     return entry.texture ? &*entry.texture : nullptr;
@@ -80,7 +81,7 @@ std::shared_ptr<Raster::Entry> RasterCache::Find(const Raster::Request& request,
     if (loading == Loading::Background)
         entry->job = RunInBackground([request] { return Rasterise(request); });
     else
-        Log::Guarded("A picture is left out", [&] { entry->texture.emplace(Rasterise(request)); });
+        Log::Guarded("A picture is left out", [&] { entry->texture.emplace(TextureOf(Rasterise(request))); });
     return entry;
 }
 
@@ -102,6 +103,7 @@ void RasterCache::Sweep()
         entry.unusedFrames = item.second.use_count() > 1 ? 0 : entry.unusedFrames + 1;
         return entry.unusedFrames > limit && (!entry.job || entry.job->IsReady());
     });
+    m_atlas.Sweep();
     // The last scene's pixels and objects are gone now. The allocator would keep their pages for the next ones, which
     // seldom fit in them, and the game would grow level by level.
     if (forgetUnused)

@@ -1,6 +1,7 @@
 // Makes each picture's pixels once for all who show it at that size, and frees those that nobody has held for a while.
 #pragma once
 
+#include "engine/graphics/atlas.h"
 #include "engine/graphics/raster.h"
 
 #include <map>
@@ -11,6 +12,8 @@ public:
     ~RasterCache();
 
     std::shared_ptr<Raster::Entry> Find(const Raster::Request& request, Loading loading);
+    /// A texture of a raster's pixels, which small ones share with others.
+    Texture TextureOf(Bitmap bitmap) { return m_atlas.Place(std::move(bitmap)); }
 
     /// Call it after drawing a frame.
     void Sweep();
@@ -30,5 +33,6 @@ private:
     };
 
     std::map<Raster::Request, std::shared_ptr<Raster::Entry>, Order> m_entries;
+    Atlas m_atlas;
     bool m_forgetUnused = false;
 };
