@@ -137,7 +137,9 @@ void BuildRewards(Object& body, DuelLevelEndWindow& window, Zelmor_GameManager& 
 
     TextStyle prize = kit::StyleOf(TextRole::Prize);
     window.duelGemText = kit::Text(body, "", prize);
-    window.rewardedButton = kit::AdButton(body, LocalizationKey::levelend_doublereward, Icon::Gem);
+    // The gems are written just above it, so the caption takes the whole width.
+    window.rewardedButton =
+        kit::AdButton(body, LocalizationKey::levelend_doublereward, {}, {560, kit::MEDIUM_BUTTON.y});
 }
 } // namespace
 
@@ -145,13 +147,14 @@ void BuildDuelResult(Object& windows, Zelmor_GameManager& controller)
 {
     auto [window, body] = kit::Window<DuelLevelEndWindow>(windows, kit::Backdrop::Wallpaper, kit::Order::WINDOW + 10);
     window.windowType = WindowType::DuelLevelEnd;
-    window.winnerFinalPosition = {-150, 0};
-    window.loserFinalPosition = {150, 0};
+    // A little below the middle of the sides' room: the crown stands above the winner's portrait.
+    window.winnerFinalPosition = {-150, -40};
+    window.loserFinalPosition = {150, -40};
 
-    Object& column = kit::Column(body, kit::GAP).Pin(Anchor::CENTRE, {0, 40});
+    Object& column = kit::Column(body, kit::GAP).Pin(Anchor::CENTRE);
     window.titleText = kit::Ribbon(column, "", Tone::Danger).label;
     Object& card = kit::Card(column);
-    Object& layout = kit::Box(card, {620, 420});
+    Object& layout = kit::Box(card, {620, 360});
     BuildWinOrLoss(layout, window);
     BuildDraw(layout, window);
     BuildRewards(card, window, controller);
