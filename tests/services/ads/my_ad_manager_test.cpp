@@ -4,7 +4,7 @@
 #include "game/controller/game_manager.h"
 #include "game/state/data.h"
 #include "services/ads/odeeo_controller.h"
-#include "support/app_test.h"
+#include "support/level_test.h"
 
 #include <gmock/gmock.h>
 
@@ -168,6 +168,27 @@ TEST_F(AdsInALevel, AnAudioAdTakesTheCaptionsPlaceWhileItPlays)
     EXPECT_FALSE(Shows("Level"));
     playtest::Wait(15.1f);
     EXPECT_TRUE(Shows("Level"));
+}
+
+using InterstitialsAtTheLevelEnd = LevelTest;
+
+TEST_F(InterstitialsAtTheLevelEnd, AClearedBoardBringsOneAndTheWayHomeWaitsForTheInterval)
+{
+    StartBoard({"AABB"}, {.preferences = {{"CurrentLevel;", 7}}});
+    playtest::Wait(1);
+    platform::Journal::Take();
+    TapPair({1, 1}, {2, 1});
+    TapPair({3, 1}, {4, 1});
+    playtest::Wait(1.5f);
+    EXPECT_THAT(TakeCalls("ads"), ElementsAre("AppLovin MAX"));
+
+    Press("adCloseButton");
+    Press("homeButton");
+    playtest::Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Main");
+    const auto calls = platform::Journal::Take();
+    EXPECT_THAT(calls, Contains(platform::Journal::Call{"firebase", "event", "c_interstitial_backbutton"}));
+    EXPECT_THAT(calls, Not(Contains(testing::Field(&platform::Journal::Call::call, "interstitial"))));
 }
 
 using AudioAd = TestAdsThreads;
