@@ -94,7 +94,9 @@ GemPopupPopupWindow& BuildGemPopup(Object& parent, ::Button& openGemPopup)
     popup.gemPopupCloseButton->Owner().SetName("gemPopupCloseButton");
     kit::Sparkles(kit::Art(body, Icon::Gem, PICTURE_SIZE).Owner(), 4);
     kit::Text(body, LocalizationKey::info_gemswithads, TextRole::Heading);
-    popup.gemPopupRewardButton = kit::AdButton(body, LocalizationKey::info_earnthree, Icon::Gem, kit::LARGE_BUTTON);
+    // The gem stands large above it, so the caption keeps the room of a second one.
+    popup.gemPopupRewardButton =
+        kit::AdButton(body, LocalizationKey::info_earnthree, {}, {kit::LARGE_BUTTON.x + 40, kit::LARGE_BUTTON.y});
     popup.gemPopupRewardButton->Owner().SetName("gemPopupRewardButton");
     popup.AdGemRewardBtnAnim = AddRewardAdNudge(*popup.gemPopupRewardButton);
     popup.openGemPopupButton = openGemPopup;
