@@ -31,6 +31,7 @@
 #include <fstream>
 #include <iostream>
 #include <poll.h>
+#include <span>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -160,25 +161,28 @@ private:
         return false;
     }
 
-    /// Whatever leads on: the level's end windows, an ad, the menu's Play.
-    void LeadOn()
+    /// Whatever leads on: the level's end windows, an ad, the menu's Play. While buying, only what closes a dialog,
+    /// since any other control might change what the game holds between two reports.
+    void LeadOn(bool anyControl)
     {
         std::vector<playtest::WidgetInfo> controls;
         for (auto& widget : playtest::ListWidgets())
             if (widget.reachable && widget.kind != "label")
                 controls.push_back(std::move(widget));
-        for (const char* name : {"nextButton", "adCloseButton", "playButton", "continueButton"})
+        static constexpr std::array CLOSERS{"messageOkBtn", "closeBtn", "adCloseButton"};
+        static constexpr std::array LEADERS{"nextButton", "adCloseButton", "playButton", "continueButton"};
+        for (const char* name : anyControl ? std::span<const char* const>(LEADERS) : std::span(CLOSERS))
             for (const auto& control : controls)
                 if (control.name == name)
                     return playtest::Tap(control.centre);
-        if (!controls.empty())
+        if (anyControl && !controls.empty())
             playtest::Tap(m_random.Pick(controls).centre);
     }
 
     void Play()
     {
         if (!playtest::PlayMove(1))
-            LeadOn();
+            LeadOn(true);
         playtest::RunFrames(m_random.Range(1, 20));
     }
 
@@ -186,7 +190,7 @@ private:
     {
         playtest::PlayBoard();
         playtest::RunFrames(m_random.Range(1, 60));
-        LeadOn();
+        LeadOn(true);
         playtest::RunFrames(m_random.Range(1, 60));
     }
 
@@ -195,7 +199,7 @@ private:
         static constexpr std::array BUTTONS{"shuffleAddButton", "hintAddButton", "bombAddButton", "freezeAddButton"};
         const int kind = m_random.Range(0, 4);
         if (!Press(BUTTONS.at(kind)) || !Zelmor_Booster::Instance()->IsOpen())
-            return LeadOn();
+            return LeadOn(false);
         playtest::RunFrames(m_random.Range(1, 30));
         const Zelmor_Booster& booster = *Zelmor_Booster::Instance();
         const Zelmor_BoosterItem* item = nullptr;
@@ -225,7 +229,7 @@ private:
         Tell("held", Holdings::Now());
 
         if (!Press("duelButton"))
-            return LeadOn();
+            return LeadOn(false);
         playtest::RunFrames(m_random.Range(1, 30));
         Holdings next = Holdings::Now();
         next.gems -= 15;
@@ -346,10 +350,16 @@ TEST_F(Kills, NeitherTheLevelNorAPurchaseIsLostOrHalfMade)
         ASSERT_GE(start.gems, 0);
         if (last && underWay)
         {
-            // Started again without a level's end or a gift in between: it is as it was, or the purchase is whole.
-            EXPECT_TRUE(start == *last || start == *underWay)
+            // Started again without a level's end or a gift in between: it is as it was, or the purchase is whole. The
+            // tickets' clock may have given one meanwhile.
+            const auto asWas = [&start](Holdings held) {
+                if (start.tickets > held.tickets && start.tickets < DuelTickets::FULL)
+                    held.tickets = start.tickets;
+                return start == held;
+            };
+            EXPECT_TRUE(asWas(*last) || asWas(*underWay))
                 << "before: " << last->Line() << "\nwould be: " << underWay->Line() << "\nafter: " << start.Line();
-            killedMidPurchase += *underWay != *last && start == *last ? 1 : 0;
+            killedMidPurchase += *underWay != *last && asWas(*last) ? 1 : 0;
         }
 
         last.reset();
