@@ -14,6 +14,7 @@
 #include "game/level/level_catalog.h"
 #include "game/state/data.h"
 #include "meta/menu/duel_tickets.h"
+#include "meta/menu/main.h"
 #include "platform/preferences/preferences.h"
 #include "platform/services.h"
 #include "playtest/bot.h"
@@ -111,7 +112,12 @@ public:
                                              {DUEL, 0},
                                              {"duel_tutorial", 1},
                                              {CURRENT_LEVEL, 20},
-                                             {COLLECTED_GEM, 1'000'000}})
+                                             {COLLECTED_GEM, 1'000'000},
+                                             // Each booster's free first use has been had.
+                                             {SHUFFLE_INIT, 0},
+                                             {HINT_INIT, 0},
+                                             {BOMB_INIT, 0},
+                                             {FREEZE_INIT, 0}})
                 store.SetInt(key, value);
         };
         Log::SetThreshold(Log::Level::Warning);
@@ -194,11 +200,22 @@ private:
         playtest::RunFrames(m_random.Range(1, 60));
     }
 
+    /// The dialog that sells a booster opens only once there is none left, so those that are left are used first.
     void BuyBooster()
     {
-        static constexpr std::array BUTTONS{"shuffleAddButton", "hintAddButton", "bombAddButton", "freezeAddButton"};
+        static constexpr std::array USE{"shuffleButton", "hintButton", "bombButton", "freezeButton"};
+        static constexpr std::array BUY{"shuffleAddButton", "hintAddButton", "bombAddButton", "freezeAddButton"};
         const int kind = m_random.Range(0, 4);
-        if (!Press(BUTTONS.at(kind)) || !Zelmor_Booster::Instance()->IsOpen())
+        // A bomb may clear the board, and the level's end pays gems: bombs are only bought.
+        if (Holdings held = Holdings::Now(); held.boosters.at(kind) > 0 && kind != static_cast<int>(Type::BOMB))
+        {
+            --held.boosters.at(kind);
+            Tell("using", held);
+            Press(USE.at(kind));
+            playtest::RunFrames(m_random.Range(1, 30));
+            return;
+        }
+        if (!Press(BUY.at(kind)) || !Zelmor_Booster::Instance()->IsOpen())
             return LeadOn(false);
         playtest::RunFrames(m_random.Range(1, 30));
         const Zelmor_Booster& booster = *Zelmor_Booster::Instance();
@@ -225,6 +242,7 @@ private:
         Tell("emptying", empty);
         DuelTickets::Spend();
         Data::Save(REMAINING_DUEL_COUNT, 0);
+        Zelmor_Main::Instance()->UpdateRemainingDuel();
         playtest::RunFrames(1);
         Tell("held", Holdings::Now());
 
@@ -335,7 +353,11 @@ TEST_F(Kills, NeitherTheLevelNorAPurchaseIsLostOrHalfMade)
     /// What a purchase under way would make of `last`.
     std::optional<Holdings> underWay;
     int highestLevel = 0;
-    int killedMidPurchase = 0;
+    /// Kills between the tap of a purchase or a booster's use and the report of its outcome, which left nothing done,
+    /// or the whole.
+    int boughtNothing = 0;
+    int boughtWhole = 0;
+    bool isBuying = false;
     const auto began = std::chrono::steady_clock::now();
     for (int round = 0; round < rounds; ++round)
     {
@@ -359,11 +381,16 @@ TEST_F(Kills, NeitherTheLevelNorAPurchaseIsLostOrHalfMade)
             };
             EXPECT_TRUE(asWas(*last) || asWas(*underWay))
                 << "before: " << last->Line() << "\nwould be: " << underWay->Line() << "\nafter: " << start.Line();
-            killedMidPurchase += *underWay != *last && asWas(*last) ? 1 : 0;
+            if (isBuying)
+            {
+                boughtNothing += asWas(*last) ? 1 : 0;
+                boughtWhole += asWas(*underWay) ? 1 : 0;
+            }
         }
 
         last.reset();
         underWay.reset();
+        isBuying = false;
         const bool buys = activity == Activity::BuyingBoosters || activity == Activity::BuyingTickets;
         for (const auto& [what, held] : run.lines)
         {
@@ -371,17 +398,22 @@ TEST_F(Kills, NeitherTheLevelNorAPurchaseIsLostOrHalfMade)
             if (highestLevel == held.levels && held.level == 1)
                 highestLevel = 1;
             highestLevel = std::max(highestLevel, held.level);
-            if (what == "buying" || what == "emptying")
+            if (what == "buying" || what == "using" || what == "emptying")
+            {
                 underWay = held;
+                isBuying = what != "emptying";
+            }
             else if (buys)
             {
                 last = held;
                 underWay = held;
+                isBuying = false;
             }
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::cout << fmt::format("{} kills in {:.0f} s; up to level {}; {} purchases cut short\n", rounds, seconds,
-                             highestLevel, killedMidPurchase);
+    std::cout << fmt::format("{} kills in {:.0f} s, up to level {}; {} in the midst of a purchase or a booster's "
+                             "use, which was then whole {} times and not made {} times\n",
+                             rounds, seconds, highestLevel, boughtNothing + boughtWhole, boughtWhole, boughtNothing);
 }
 } // namespace Zelmor::Glinterra
