@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <set>
 
 namespace Zelmor::Glinterra
@@ -166,6 +167,29 @@ protected:
         RunFrames(m_random.Range(1, 90));
     }
 
+    /// Until this many seconds of frames have run in all.
+    void Roam(double frameSeconds)
+    {
+        for (; m_frameSeconds < frameSeconds; ++m_steps)
+        {
+            const float before = Time::UnscaledNow();
+            Act();
+            // Quitting, from the back key's question, ends the run: the player starts the game again.
+            if (Engine::Current().quitRequested)
+            {
+                m_frameSeconds += Time::UnscaledNow() - before;
+                Restart();
+                continue;
+            }
+            ASSERT_TRUE(HasWayForward()) << "nothing to tap at step " << m_steps << " in " << Scenes::ActiveName();
+            m_frameSeconds += Time::UnscaledNow() - before;
+            const std::string fault = Fault();
+            ASSERT_EQ(fault, "") << "at step " << m_steps << " in " << Scenes::ActiveName();
+            m_scenes.insert(Scenes::ActiveName());
+            TakeCalls("");
+        }
+    }
+
     void Restart()
     {
         ++m_restarts;
@@ -179,41 +203,63 @@ protected:
     int m_restarts = 0;
     double m_clockJumps = 0;
     std::set<std::string> m_tapped;
+    std::set<std::string> m_scenes;
+    long m_steps = 0;
+    double m_frameSeconds = 0;
 };
 } // namespace
 
 TEST_P(AppMonkey, AlwaysLeavesAWayForwardAndLogsNoError)
 {
-    const double budget = Budget();
     const auto began = std::chrono::steady_clock::now();
     Start({.size = SIZE, .seed = static_cast<std::uint64_t>(GetParam())});
-    long steps = 0;
-    double frameSeconds = 0;
-    std::set<std::string> scenes;
-    for (; frameSeconds < budget; ++steps)
-    {
-        const float before = Time::UnscaledNow();
-        Act();
-        // Quitting, from the back key's question, ends the run: the player starts the game again.
-        if (Engine::Current().quitRequested)
-        {
-            frameSeconds += Time::UnscaledNow() - before;
-            Restart();
-            continue;
-        }
-        ASSERT_TRUE(HasWayForward()) << "nothing to tap at step " << steps << " in " << Scenes::ActiveName();
-        frameSeconds += Time::UnscaledNow() - before;
-        const std::string fault = Fault();
-        ASSERT_EQ(fault, "") << "at step " << steps << " in " << Scenes::ActiveName();
-        scenes.insert(Scenes::ActiveName());
-        TakeCalls("");
-    }
+    ASSERT_NO_FATAL_FAILURE(Roam(Budget()));
     const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::cout << fmt::format("seed {}: {} steps, {:.0f} s of frames and {:.0f} s away, {} restarts, up to level {}, in "
                              "{:.0f} s\n",
-                             GetParam(), steps, frameSeconds, m_clockJumps, m_restarts, m_level, realSeconds);
-    std::cout << fmt::format("  scenes: {}\n  controls: {}\n", fmt::join(scenes, " "), fmt::join(m_tapped, " "));
-    EXPECT_TRUE(scenes.contains(MAIN_SCENE));
+                             GetParam(), m_steps, m_frameSeconds, m_clockJumps, m_restarts, m_level, realSeconds);
+    std::cout << fmt::format("  scenes: {}\n  controls: {}\n", fmt::join(m_scenes, " "), fmt::join(m_tapped, " "));
+    EXPECT_TRUE(m_scenes.contains(MAIN_SCENE));
+}
+
+// Whatever the store holds under the game's keys, of whatever type, the game starts and plays on.
+TEST_P(AppMonkey, PlaysOnFromADamagedStore)
+{
+    Start({.size = SIZE, .seed = static_cast<std::uint64_t>(GetParam())});
+    ASSERT_NO_FATAL_FAILURE(Roam(600));
+    const std::vector<std::string> keys = Stored().Keys();
+    const std::array<platform::Preferences::Value, 16> damage{std::int64_t{-1},
+                                                              std::int64_t{0},
+                                                              std::int64_t{std::numeric_limits<int>::min()},
+                                                              std::int64_t{std::numeric_limits<int>::max()},
+                                                              std::int64_t{1} << 40,
+                                                              -2.5,
+                                                              1e300,
+                                                              0.5,
+                                                              std::string(),
+                                                              std::string("-7"),
+                                                              std::string("1e999"),
+                                                              std::string("🙂"),
+                                                              std::string(5000, 'x'),
+                                                              std::string("Tue, 31 Feb 2026 25:61:61 GMT"),
+                                                              std::string("2026-02-03T12:00:00Z"),
+                                                              std::string("ZZZZ==")};
+    // Two minutes of play on each, ten stores in the suite's half hour.
+    const int rounds = static_cast<int>(Budget() / 180);
+    for (int round = 0; round < rounds; ++round)
+    {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        platform::MemoryPreferences::Entries damaged;
+        for (const std::string& key : keys)
+            if (m_random.Range(0, 4) == 0)
+                damaged[key] = m_random.Pick(damage);
+        const auto now = static_cast<double>(WallClock::UnixSeconds());
+        Start({.preferences = damaged, .size = SIZE, .seed = static_cast<std::uint64_t>(round), .now = now});
+        // A damaged level may be lower than the one reached.
+        m_level = 0;
+        const double frames = m_frameSeconds;
+        ASSERT_NO_FATAL_FAILURE(Roam(frames + 120));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AppMonkeys, AppMonkey, testing::Range(1, 5));
