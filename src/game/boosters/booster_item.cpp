@@ -66,7 +66,7 @@ std::string_view Zelmor_BoosterItem::Key(Type type)
 
 int Zelmor_BoosterItem::CurrentAvailable() const
 {
-    return Data::LoadInt(Key(), 0);
+    return Data::LoadAmount(Key());
 }
 
 bool Zelmor_BoosterItem::IsUsable() const
@@ -141,9 +141,8 @@ void Zelmor_BoosterItem::UpdateBooster(int value)
         return;
     }
     // Added to what is stored, which a gift or the wheel may have changed behind this button's back.
-    const int count = std::max(0, CurrentAvailable() + value);
-    Data::Save(Key(), count);
-    ShowCount(count);
+    Data::AddAmount(Key(), value);
+    ShowCount(CurrentAvailable());
 }
 
 void Zelmor_BoosterItem::ShowCount(int count)

@@ -74,6 +74,10 @@ std::string LoadString(std::string_view key, std::string_view defaultValue = {})
 float LoadFloat(std::string_view key);
 bool IsExist(std::string_view key);
 void Delete(std::string_view key);
+/// A count of what the player has, such as gems or boosters: a damaged one below zero reads as none.
+int LoadAmount(std::string_view key);
+/// Adds to such a count, stopping at the largest number that it holds rather than wrapping round.
+void AddAmount(std::string_view key, int count);
 
 // Numbers kept in the save encoding. One that an older version stored plainly is moved over.
 void SaveSafe(std::string_view key, int value);

@@ -1,6 +1,7 @@
 #include "game/state/data.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Zelmor::Glinterra::Data
 {
@@ -15,12 +16,19 @@ bool IsFlagSet(std::string_view key)
 {
     return LoadInt(key, 1) == 1;
 }
+} // namespace
 
 int LoadAmount(std::string_view key)
 {
     return std::max(LoadInt(key, 0), 0);
 }
-} // namespace
+
+void AddAmount(std::string_view key, int count)
+{
+    const int amount = LoadAmount(key);
+    Save(key,
+         count > 0 ? amount + std::min(count, std::numeric_limits<int>::max() - amount) : std::max(amount + count, 0));
+}
 
 int CurrentRewardStar()
 {

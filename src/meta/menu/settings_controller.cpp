@@ -119,7 +119,7 @@ void SettingsController::PayBonus(const Bonus& bonus)
     if (Data::IsExist(bonus.claimedKey))
         return;
 
-    Data::SetCollectedGem(Data::CollectedGem() + BONUS_GEMS);
+    Data::AddAmount(Data::ConstStrings::COLLECTED_GEM, BONUS_GEMS);
     Data::Save(bonus.claimedKey, 1);
     (this->*bonus.icon)->SetActive(false);
     if (const auto& menu = Zelmor_Main::Instance())

@@ -35,7 +35,7 @@ void AddBoosters(AddToBooster add, std::string_view key, int count)
 {
     if (const Handle<Zelmor_Booster> boosters = Zelmor_Booster::Instance())
         return (boosters.Get()->*add)(count);
-    Data::Save(key, Data::LoadInt(key) + count);
+    Data::AddAmount(key, count);
 }
 } // namespace
 
@@ -140,7 +140,7 @@ void GiftPanel::GiftItem(GiftCardReward reward)
     --remainingGiftCount;
     switch (reward)
     {
-    case FIVE_GEM: Data::SetCurrentCollectedGem(Data::CurrentCollectedGem() + 5); break;
+    case FIVE_GEM: Data::AddAmount(Data::ConstStrings::CURRENT_COLLECTED_GEM, 5); break;
     case ONE_HINT: AddBoosters(&Zelmor_Booster::AddHint, Data::ConstStrings::CURRENT_HINT, 1); break;
     case ONE_SHUFFLE: AddBoosters(&Zelmor_Booster::AddShuffle, Data::ConstStrings::CURRENT_SHUFFLE, 1); break;
     case ONE_BOMB: AddBoosters(&Zelmor_Booster::AddBomb, Data::ConstStrings::CURRENT_BOMB, 1); break;

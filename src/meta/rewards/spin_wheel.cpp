@@ -41,12 +41,12 @@ bool IsUnlock(int prize)
 
 void AddBooster(std::string_view key)
 {
-    Data::Save(key, Data::LoadInt(key) + 1);
+    Data::AddAmount(key, 1);
 }
 
 void AddGems(int gems)
 {
-    Data::SetCollectedGem(Data::CollectedGem() + gems);
+    Data::AddAmount(Data::ConstStrings::COLLECTED_GEM, gems);
 }
 } // namespace
 

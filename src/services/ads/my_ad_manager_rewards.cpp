@@ -40,7 +40,7 @@ void GrantDoubleStar()
 
 void GrantGems()
 {
-    Data::SetCurrentCollectedGem(Data::CurrentCollectedGem() + MyAdManager::REWARD_GEM_COUNT);
+    Data::AddAmount(Data::ConstStrings::CURRENT_COLLECTED_GEM, MyAdManager::REWARD_GEM_COUNT);
     // Outside a level they wait, and fly into the wallet when the next one starts.
     if (Scenes::ActiveName() != Data::ConstStrings::GAME_SCENE)
         return AnalyticsManager::LogEvent(AnalyticsEvent::c_rewarded_gem_main);

@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <limits>
 
 namespace Zelmor::Glinterra
 {
@@ -197,6 +198,21 @@ TEST_F(MenuWheel, EachPrizeGivesItsOwnThing)
     ASSERT_TRUE(start.has_value());
     wheel.GivePrize(static_cast<int>(Prize::REDUCE_COOLDOWN));
     EXPECT_EQ(DuelTickets::ClockStart(), *start - 15 * 60);
+}
+
+TEST_F(MenuWheel, APrizeKeepsADamagedCountInRange)
+{
+    constexpr int TOP = std::numeric_limits<int>::max();
+    SpinWheel& wheel = OpenWheel(1);
+    Data::Save("CurrentHint", TOP);
+    Data::Save("CurrentShuffle", -5);
+    Data::Save("CollectedGem", TOP - 2);
+    wheel.GivePrize(static_cast<int>(Prize::HINT));
+    wheel.GivePrize(static_cast<int>(Prize::SHUFFLE));
+    wheel.GivePrize(static_cast<int>(Prize::FIVE_GEMS));
+    EXPECT_EQ(Data::LoadInt("CurrentHint"), TOP);
+    EXPECT_EQ(Data::LoadInt("CurrentShuffle"), 1) << "a count below zero counts as none";
+    EXPECT_EQ(Data::CollectedGem(), TOP);
 }
 } // namespace
 } // namespace Zelmor::Glinterra
