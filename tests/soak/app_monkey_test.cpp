@@ -80,7 +80,8 @@ protected:
             return fmt::format("the wallet holds {} and {} to come", Data::CollectedGem(), Data::CurrentCollectedGem());
         for (const auto type : {Zelmor_BoosterItem::Type::SHUFFLE, Zelmor_BoosterItem::Type::HINT,
                                 Zelmor_BoosterItem::Type::BOMB, Zelmor_BoosterItem::Type::FREEZE})
-            if (const int count = Data::LoadInt(Zelmor_BoosterItem::Key(type)); count < 0)
+            if (const int count = Data::LoadInt(Zelmor_BoosterItem::Key(type));
+                count < 0 && !m_damaged.contains(std::string(Zelmor_BoosterItem::Key(type))))
                 return fmt::format("{} is {}", Zelmor_BoosterItem::Key(type), count);
         if (DuelTickets::Count() < 0)
             return fmt::format("{} duel tickets", DuelTickets::Count());
@@ -204,6 +205,8 @@ protected:
     double m_clockJumps = 0;
     std::set<std::string> m_tapped;
     std::set<std::string> m_scenes;
+    /// The keys that have been damaged, which hold what was put there until the game writes them again.
+    std::set<std::string> m_damaged;
     long m_steps = 0;
     double m_frameSeconds = 0;
 };
@@ -252,7 +255,10 @@ TEST_P(AppMonkey, PlaysOnFromADamagedStore)
         platform::MemoryPreferences::Entries damaged;
         for (const std::string& key : keys)
             if (m_random.Range(0, 4) == 0)
+            {
                 damaged[key] = m_random.Pick(damage);
+                m_damaged.insert(key);
+            }
         const auto now = static_cast<double>(WallClock::UnixSeconds());
         Start({.preferences = damaged, .size = SIZE, .seed = static_cast<std::uint64_t>(round), .now = now});
         // A damaged level may be lower than the one reached.
