@@ -138,7 +138,8 @@ std::vector<Zelmor_SpecialTileData> SpecialTileTemplates()
 
 void BuildSpecialTileInfo(Object& root, Zelmor_UiManager& ui)
 {
-    auto [panel, body] = kit::Dialog(root, "SpecialTileInfo", {}, {.ribbon = Tone::Booster});
+    auto [panel, body] =
+        kit::Dialog(root, "SpecialTileInfo", LocalizationKey::tab_specialtiles, {.ribbon = Tone::Booster});
     SpecialTileInfo& info = ui.specialTileInfo;
     info.panel = panel;
     for (const SpecialTileKind type : {SpecialTileKind::BOMB, SpecialTileKind::FROZEN, SpecialTileKind::NAUGHTY})
