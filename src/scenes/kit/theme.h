@@ -49,6 +49,8 @@ inline constexpr Color SKYLIGHT = Color::Hex(0xb8e4ff, 0.5f);
 inline constexpr Color NAVY = Color::Hex(0x2a3d85);
 /// What a counter or a board lies on, over scenery.
 inline constexpr Color GLASS = INK.WithAlpha(0.55f);
+/// Glass that holds faint pictures, so that the scenery doesn't show through them.
+inline constexpr Color SMOKED_GLASS = INK.WithAlpha(0.82f);
 inline constexpr Color DIM = Color::Hex(0x10206a, 0.8f);
 } // namespace Colors
 

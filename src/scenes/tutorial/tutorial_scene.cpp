@@ -52,7 +52,8 @@ void BuildStepList(Object& screen, Zelmor_Tutorial& tutorial)
 {
     Object& bottom = screen.AddChild("BottomPanel").Pin(Anchor::BOTTOM).StretchAcross().SetHeight(BOTTOM_HEIGHT);
     Object& list = kit::Row(bottom, 6);
-    kit::PaintPill(kit::Pad(list, {14, 10, 14, 10}));
+    // The steps still to come are faint.
+    kit::PaintPill(kit::Pad(list, {14, 10, 14, 10}), kit::Colors::SMOKED_GLASS);
     tutorial.patterns = list.SetActive(false);
 
     const std::vector<Picture> pictures = LoadTileSet(Data::ConstStrings::FRUITS);
