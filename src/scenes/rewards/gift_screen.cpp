@@ -13,7 +13,8 @@ constexpr float BOX_SIZE = 460;
 /// The closed box grows from this to its full size when the window opens.
 constexpr float BOX_START_SCALE = 0.3f;
 constexpr float GLOW_SIZE = 760;
-constexpr Vec2 CARD_SIZE{200, 280};
+/// Narrow enough that an outer card, grown by half as it turns, stays on the screen.
+constexpr Vec2 CARD_SIZE{184, 258};
 constexpr int CARD_COUNT = 3;
 
 Object& WithCanvas(Object& object, bool enabled)
