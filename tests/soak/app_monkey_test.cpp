@@ -71,6 +71,18 @@ protected:
         return controls;
     }
 
+    /// Each seed meets the services in another state: ads that never load, ads that fail as they show with the
+    /// consent form of the EEA, or no ads and the packaged list of promotions.
+    std::string Settings() const
+    {
+        static constexpr std::array SETTINGS{
+            "{}", R"({"ads": {"max": {"fail_to_load": true}, "admob": {"fail_to_load": true}}})",
+            R"({"ads": {"max": {"fail_to_show": true}, "admob": {"fail_to_show": true}},
+                "consent": {"geography": "eea", "welcome_screen": true}})",
+            R"({"ads": {"enabled": false}, "cross_promo": {"packaged_list": true}})"};
+        return SETTINGS.at(static_cast<std::size_t>(GetParam() - 1) % SETTINGS.size());
+    }
+
     /// What is wrong with the stored state or the board; empty when all is well.
     std::string Fault()
     {
@@ -196,7 +208,10 @@ protected:
         ++m_restarts;
         // The wall clock goes on from where it was.
         const auto now = static_cast<double>(WallClock::UnixSeconds());
-        Start({.size = SIZE, .seed = static_cast<std::uint64_t>(GetParam() * 1000 + m_restarts), .now = now});
+        Start({.settings = Settings(),
+               .size = SIZE,
+               .seed = static_cast<std::uint64_t>(GetParam() * 1000 + m_restarts),
+               .now = now});
     }
 
     Random m_random{static_cast<std::uint64_t>(GetParam())};
@@ -215,7 +230,7 @@ protected:
 TEST_P(AppMonkey, AlwaysLeavesAWayForwardAndLogsNoError)
 {
     const auto began = std::chrono::steady_clock::now();
-    Start({.size = SIZE, .seed = static_cast<std::uint64_t>(GetParam())});
+    Start({.settings = Settings(), .size = SIZE, .seed = static_cast<std::uint64_t>(GetParam())});
     ASSERT_NO_FATAL_FAILURE(Roam(Budget()));
     const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::cout << fmt::format("seed {}: {} steps, {:.0f} s of frames and {:.0f} s away, {} restarts, up to level {}, in "
@@ -228,7 +243,7 @@ TEST_P(AppMonkey, AlwaysLeavesAWayForwardAndLogsNoError)
 // Whatever the store holds under the game's keys, of whatever type, the game starts and plays on.
 TEST_P(AppMonkey, PlaysOnFromADamagedStore)
 {
-    Start({.size = SIZE, .seed = static_cast<std::uint64_t>(GetParam())});
+    Start({.settings = Settings(), .size = SIZE, .seed = static_cast<std::uint64_t>(GetParam())});
     ASSERT_NO_FATAL_FAILURE(Roam(600));
     const std::vector<std::string> keys = Stored().Keys();
     const std::array<platform::Preferences::Value, 16> damage{std::int64_t{-1},
@@ -260,7 +275,11 @@ TEST_P(AppMonkey, PlaysOnFromADamagedStore)
                 m_damaged.insert(key);
             }
         const auto now = static_cast<double>(WallClock::UnixSeconds());
-        Start({.preferences = damaged, .size = SIZE, .seed = static_cast<std::uint64_t>(round), .now = now});
+        Start({.preferences = damaged,
+               .settings = Settings(),
+               .size = SIZE,
+               .seed = static_cast<std::uint64_t>(round),
+               .now = now});
         // A damaged level may be lower than the one reached.
         m_level = 0;
         const double frames = m_frameSeconds;
