@@ -21,10 +21,20 @@ wait_for_log() {
 wait_for_log 'OnSceneLoaded: Main'
 sleep 2
 window=$(xdotool search --name '^Glinterra$' | head -n 1)
-colours=$(xwd -silent -id "$window" | convert xwd:- -format %k info:)
+xwd -silent -id "$window" | convert xwd:- "$scratch/menu.png"
+colours=$(convert "$scratch/menu.png" -format %k info:)
 [ "$colours" -gt 1000 ] || fail "The menu shows only $colours colours"
+
+# A real click: a new player's first window opens the avatar picker, whose pictures are drawn in the background while
+# the frame lays out its text.
+xdotool mousemove --window "$window" 270 365 click 1
+sleep 2
+kill -0 $game 2>/dev/null || fail "The game ended when the avatar picker opened"
+xwd -silent -id "$window" | convert xwd:- "$scratch/picker.png"
+changed=$(compare -metric AE "$scratch/menu.png" "$scratch/picker.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 10000 ] || fail "The avatar picker didn't open (only $changed pixels changed)"
 
 kill -TERM $game
 wait $game || fail "The game quit with status $?"
 ! grep -q '^error:' "$scratch/log" || fail "The game logged an error"
-echo "The window drew the menu in $colours colours and quit cleanly."
+echo "The window drew the menu in $colours colours, opened the avatar picker on a click and quit cleanly."
