@@ -96,8 +96,8 @@ void Zelmor_Booster::Spend(Zelmor_BoosterItem& item, std::string_view analyticsN
 
 void Zelmor_Booster::CountBoosterUse()
 {
-    const int uses = Data::LoadInt(POWERUP_TOTAL_USE, 0) + 1;
-    Data::Save(POWERUP_TOTAL_USE, uses);
+    Data::AddAmount(POWERUP_TOTAL_USE, 1);
+    const int uses = Data::LoadAmount(POWERUP_TOTAL_USE);
     Log::Info("[Achievement] Helping Hand → powerup_total_use = {}/10", uses);
     AchievementManager::Instance().IncrementAndCheck(Achievement::helping_hand, uses, HELPING_HAND_THRESHOLD);
 }

@@ -268,7 +268,7 @@ Routine Zelmor_GameManager::FillStarMeter(int meter, int stars)
     {
         // The last tick counts only the stars that are left.
         const int step = std::min(METER_STEP, stars - counted);
-        meter += step;
+        meter = AddedSafely(meter, step);
         counted += step;
         while (meter >= MAX_STAR_REWARD)
         {

@@ -91,8 +91,8 @@ void Zelmor_CustomItem::NotifyTilesetUnlocked(std::string_view key)
 {
     if (WasUnlocked(key))
         return;
-    const int count = Data::LoadInt(UNLOCKED_SET_COUNT_KEY) + 1;
-    Data::Save(UNLOCKED_SET_COUNT_KEY, count);
+    Data::AddAmount(UNLOCKED_SET_COUNT_KEY, 1);
+    const int count = Data::LoadAmount(UNLOCKED_SET_COUNT_KEY);
     AchievementManager::Instance().IncrementAndCheck(Achievement::tile_collector, count, COLLECTOR_SET_COUNT);
 }
 

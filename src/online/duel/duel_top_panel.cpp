@@ -73,7 +73,7 @@ void DuelTopPanel::SliderChanged(float value)
 
 DuelMatchResult DuelTopPanel::GetResult()
 {
-    const auto add = [](const char* key) { Data::Save(key, Data::LoadInt(key) + 1); };
+    const auto add = [](const char* key) { Data::AddAmount(key, 1); };
     add(DuelModeManager::DUEL_MATCH_COUNT_KEY);
 
     DuelModeManager& duel = *DuelModeManager::Instance();

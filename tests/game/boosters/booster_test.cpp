@@ -8,6 +8,7 @@
 #include "services/remote_config/firebase_controller.h"
 #include "support/level_test.h"
 
+#include <limits>
 #include <set>
 
 namespace Zelmor::Glinterra
@@ -77,6 +78,15 @@ TEST_F(Boosters, TheFirstUseAtItsLevelIsFreeAndGivesOneOnTop)
     EXPECT_TRUE(Board().AcceptsTaps());
     EXPECT_LT(Data::GameManager->CurrentTime(), timeLeft);
     EXPECT_EQ(Stored().GetInt("powerup_total_use"), 1);
+}
+
+TEST_F(Boosters, AUseCountedAtTheTopOfItsRangeStaysThere)
+{
+    constexpr int TOP = std::numeric_limits<int>::max();
+    StartBoard({"ABCD ABCD"}, {.preferences = {{CURRENT_LEVEL, 20}, {CURRENT_HINT, 1}, {"powerup_total_use", TOP}}});
+    Press("hintButton");
+    EXPECT_EQ(Stored().GetInt(CURRENT_HINT), 0);
+    EXPECT_EQ(Stored().GetInt("powerup_total_use"), TOP);
 }
 
 TEST_F(Boosters, BuyingTakesThePriceOrSaysThatTheGemsAreShort)
