@@ -41,7 +41,7 @@ struct Atlas::Sheet
         int x;
         int y;
 
-        auto operator<=>(const Block&) const = default;
+        auto operator<=>(const Block&) const = default; // NOLINT(modernize-use-nullptr): a false alarm on "= default"
     };
 
     Sheet() : texture(Bitmap{.width = SHEET_SIDE, .height = SHEET_SIDE})

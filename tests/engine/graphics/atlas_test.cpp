@@ -38,7 +38,7 @@ TEST(Atlas, SmallBitmapsShareASheetApartAndLargerOnesGetATextureOfTheirOwn)
         std::uniform_int_distribution<int> side(1, Atlas::LARGEST_SHARED);
         const Bitmap bitmap = Filled(side(random), side(random));
         placed.push_back(atlas.Place(bitmap));
-        EXPECT_EQ(placed.back().Size(), Vec2(static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)));
+        EXPECT_EQ(placed.back().Size(), (Vec2{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}));
     }
 
     Texture& sheet = placed.front().Drawn();
@@ -46,7 +46,8 @@ TEST(Atlas, SmallBitmapsShareASheetApartAndLargerOnesGetATextureOfTheirOwn)
     for (std::size_t a = 0; a < placed.size(); ++a)
     {
         const Rect place = WithBorder(placed[a]);
-        EXPECT_TRUE(Rect({0, 0}, sheet.Size()).Contains(place.min) && Rect({0, 0}, sheet.Size()).Contains(place.max));
+        const Rect sheetArea{{0, 0}, sheet.Size()};
+        EXPECT_TRUE(sheetArea.Contains(place.min) && sheetArea.Contains(place.max));
         for (std::size_t b = a + 1; b < placed.size(); ++b)
         {
             if (&placed[a].Drawn() == &placed[b].Drawn())
@@ -60,7 +61,7 @@ TEST(Atlas, SmallBitmapsShareASheetApartAndLargerOnesGetATextureOfTheirOwn)
     {
         Texture own = atlas.Place(larger);
         EXPECT_EQ(&own.Drawn(), &own);
-        EXPECT_EQ(own.InDrawn({0.25f, 1}), Vec2(0.25f, 1));
+        EXPECT_EQ(own.InDrawn({0.25f, 1}), (Vec2{0.25f, 1}));
     }
 }
 
@@ -70,6 +71,7 @@ TEST(Atlas, AFreedPlaceIsTakenAgainWholeAndASheetThatNothingShowsIsLetGo)
     const int perSheet =
         (Atlas::SHEET_SIDE / (Atlas::LARGEST_SHARED + 2)) * (Atlas::SHEET_SIDE / (Atlas::LARGEST_SHARED + 2));
     std::vector<Texture> largest;
+    largest.reserve(perSheet);
     for (int i = 0; i < perSheet; ++i)
         largest.push_back(atlas.Place(Filled(Atlas::LARGEST_SHARED, 10)));
     EXPECT_EQ(atlas.SheetCount(), 1u);
@@ -88,7 +90,7 @@ TEST(Atlas, AFreedPlaceIsTakenAgainWholeAndASheetThatNothingShowsIsLetGo)
     EXPECT_EQ(WithBorder(*quarter).min, freed.min);
     quarter.reset();
     const Texture whole = atlas.Place(Filled(Atlas::LARGEST_SHARED, Atlas::LARGEST_SHARED));
-    EXPECT_EQ(WithBorder(whole), Rect(freed.min, freed.min + Vec2{1, 1} * (Atlas::LARGEST_SHARED + 2)));
+    EXPECT_EQ(WithBorder(whole), (Rect{freed.min, freed.min + Vec2{1, 1} * (Atlas::LARGEST_SHARED + 2)}));
     EXPECT_EQ(atlas.SheetCount(), 1u);
 
     largest.clear();
