@@ -248,17 +248,14 @@ void ReadRemoteConfig(std::string_view bytes)
 
 std::vector<std::string> SaveEntrySeeds()
 {
-    return {std::string(1, '\0') + Utils::SerializationExtensions::Serialize(12).value(),
-            "\x01"
-            "garbage",
-            "\x02"
-            "37",
-            "\x02"
-            R"(["flowers","","shoes"])",
-            "\x02"
-            "1e400",
-            "\x02"
-            "-2147483649"};
+    // The first byte picks the layer of the save encoding that the rest goes in at.
+    const auto stored = [](char kind, std::string_view rest) { return kind + std::string(rest); };
+    return {stored('\0', Utils::SerializationExtensions::Serialize(12).value()),
+            stored('\x01', "garbage"),
+            stored('\x02', "37"),
+            stored('\x02', R"(["flowers","","shoes"])"),
+            stored('\x02', "1e400"),
+            stored('\x02', "-2147483649")};
 }
 
 std::vector<std::string> LevelSeeds()

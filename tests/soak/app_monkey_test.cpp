@@ -55,7 +55,7 @@ protected:
 
     static bool IsPlaying()
     {
-        const std::string scene = Scenes::ActiveName();
+        const std::string& scene = Scenes::ActiveName();
         // The tutorial has a board but no game manager.
         return (scene == GAME_SCENE || scene == TUTORIAL_SCENE) && Data::BoardManager &&
                Data::BoardManager->IsBuilt() && (!Data::GameManager || !Data::GameManager->IsOver()) &&

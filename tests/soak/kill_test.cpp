@@ -362,7 +362,7 @@ TEST_F(Kills, NeitherTheLevelNorAPurchaseIsLostOrHalfMade)
     for (int round = 0; round < rounds; ++round)
     {
         const Activity activity = random.Pick(ACTIVITIES);
-        const Round run = KillDuring(activity, static_cast<std::uint64_t>(round + 1), random.Range(0, 1500));
+        const Round run = KillDuring(activity, static_cast<std::uint64_t>(round) + 1, random.Range(0, 1500));
         SCOPED_TRACE(fmt::format("round {}", round));
         ASSERT_TRUE(run.started) << "the game didn't start";
         const Holdings& start = run.lines.front().second;
