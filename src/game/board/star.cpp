@@ -16,6 +16,7 @@ void Zelmor_Star::Collect(Action action, float delay)
 {
     if (Data::IsTutorial())
     {
+        worth = nullptr;
         Owner().DestroyAfter(TUTORIAL_LIFETIME);
         return;
     }
@@ -26,6 +27,11 @@ void Zelmor_Star::Collect(Action action, float delay)
         StartRoutine(Disappear(delay, std::move(action)));
     else
         StartRoutine(Move(Owner().GlobalPosition(), target->GlobalPosition(), std::move(action), delay));
+}
+
+int Zelmor_Star::StarsCarried() const
+{
+    return worth && !Owner().IsDoomed() ? worth() : 0;
 }
 
 void Zelmor_Star::RandomizeSpeed(float min, float max)

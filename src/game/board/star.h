@@ -20,6 +20,12 @@ public:
     float speed = 1;
     /// The star counter's icon, unless another is given.
     Handle<Object> target;
+    /// The stars that the action adds to the level's, when the flyer carries any. A level that ends stores the
+    /// stars still on their way at once, so the worth must be what the action will add when it lands.
+    std::function<int()> worth;
+
+    /// What it is worth now; nothing once it has landed or in the tutorial.
+    int StarsCarried() const;
 
 private:
     Routine Move(Vec2 start, Vec2 end, Action action, float delay);

@@ -199,6 +199,8 @@ void Zelmor_Tile::GenerateStar()
         const bool sounds = &point == &m_Line->points.front() && !Data::IsDuel();
         Zelmor_Star& star = Data::UiManager->SpawnFlyer(Data::BoardManager->starTemplate, toStage.Apply(point));
         star.RandomizeSpeed(Data::MIN_STAR_SPEED, Data::MAX_STAR_SPEED);
+        // Worth the combo when it lands, which stands still once the board is cleared.
+        star.worth = [] { return Data::CurrentCombo; };
         star.Collect(
             [sounds] {
                 Data::UiManager->starPanel.AddStars(Data::CurrentCombo);

@@ -237,6 +237,7 @@ void Zelmor_Booster::SpawnBombStars(Vec2 position)
     for (Zelmor_Star* star : burst.FindAll<Zelmor_Star>())
     {
         star->RandomizeSpeed(MIN_BOMB_STAR_SPEED, MAX_BOMB_STAR_SPEED);
+        star->worth = [] { return 1; };
         star->Collect([] { Data::UiManager->starPanel.AddStars(1); }, BOMB_STAR_DELAY);
     }
     burst.DestroyAfter(BOMB_STARS_LIFETIME);

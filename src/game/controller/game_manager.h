@@ -160,6 +160,7 @@ private:
 
     Routine LevelClearedSequence();
     Routine WaitForFlyingStars();
+    static int StarsOnTheirWay();
     void CommitLevelStars();
     Routine OpenWindowAfterLevel(int level);
     void ShowWinPanel();

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace Zelmor::Glinterra
 {
@@ -134,12 +135,14 @@ Routine Zelmor_GameManager::LevelClearedSequence()
     Data::SetCurrentCollectedGem(AddedSafely(Data::CurrentCollectedGem(), m_currentGem));
     int level = Data::CurrentLevel();
     if (!Data::IsDuel())
-    {
         Data::SetCurrentLevel(++level);
+    // Stored with the level and the gems, before anything else saves them: stars still in flight included.
+    CommitLevelStars();
+    if (!Data::IsDuel())
         UnlockLevelAchievements(level);
-    }
 
     co_await WaitForFlyingStars();
+    // Any that set off after the board was cleared.
     CommitLevelStars();
     CollectStar(m_meterStart);
 
@@ -161,28 +164,44 @@ Routine Zelmor_GameManager::WaitForFlyingStars()
         co_await NextFrame();
 }
 
-// Stored at once, so that leaving before the meter has counted them loses nothing. A gift that the meter would
-// have opened then opens at the next level end.
+int Zelmor_GameManager::StarsOnTheirWay()
+{
+    if (!Data::UiManager || !Data::UiManager->flyerParent)
+        return 0;
+    int stars = 0;
+    for (const Zelmor_Star* star : Data::UiManager->flyerParent->FindAll<Zelmor_Star>())
+        stars = AddedSafely(stars, std::max(star->StarsCarried(), 0));
+    return stars;
+}
+
+// The level's stars are stored as the level ends, those still in flight with them, so that a game that is killed or
+// left before they land or before the meter has counted them loses none. The panel and the meter then only show what
+// is stored already. A gift that the meter would have opened opens at the next level end.
 void Zelmor_GameManager::CommitLevelStars()
 {
-    if (m_starsCommitted || !m_levelCleared)
+    if (!m_levelCleared)
         return;
-    m_starsCommitted = true;
-    m_levelStars = std::max(Data::CollectedStar, 0);
-    Data::CollectedStar = 0;
+    const bool first = !std::exchange(m_starsCommitted, true);
+    if (first)
+        m_meterStart = Data::CurrentRewardStar();
+    // Landed and flying stars only ever add up to more; a star that lands moves from one to the other.
+    const int earned = AddedSafely(std::max(Data::CollectedStar, 0), StarsOnTheirWay());
+    const int more = std::max(earned - m_levelStars, 0);
+    if (!first && more == 0)
+        return;
+    m_levelStars = AddedSafely(m_levelStars, more);
 
-    const int lifetime = AddedSafely(Data::LoadInt(COLLECTED_STAR), m_levelStars);
+    const int lifetime = AddedSafely(Data::LoadInt(COLLECTED_STAR), more);
     Data::Save(COLLECTED_STAR, lifetime);
-    AchievementManager::Instance().IncrementAndCheck(Achievement::star_gatherer, lifetime, STAR_GATHERER_STARS);
-    AchievementManager::Instance().IncrementAndCheck(Achievement::star_master, lifetime, STAR_MASTER_STARS);
-
-    m_meterStart = Data::CurrentRewardStar();
-    Data::SetCurrentRewardStar(AddedSafely(m_meterStart, m_levelStars));
-    if (const int bucketed = AddedSafely(Data::LoadInt(BUCKETED_SCORE), m_levelStars); bucketed != 0)
+    Data::SetCurrentRewardStar(AddedSafely(Data::CurrentRewardStar(), more));
+    if (const int bucketed = AddedSafely(Data::LoadInt(BUCKETED_SCORE), more); bucketed != 0)
     {
         Data::Save(BUCKETED_SCORE, bucketed);
         Log::Info("LB current score to be written : {}", bucketed);
     }
+    // These write the store through at once: last, so that it never holds the level without its stars.
+    AchievementManager::Instance().IncrementAndCheck(Achievement::star_gatherer, lifetime, STAR_GATHERER_STARS);
+    AchievementManager::Instance().IncrementAndCheck(Achievement::star_master, lifetime, STAR_MASTER_STARS);
 }
 
 Routine Zelmor_GameManager::OpenWindowAfterLevel(int level)

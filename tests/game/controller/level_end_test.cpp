@@ -62,6 +62,35 @@ TEST_F(LevelEnd, AWonBoardPaysOnceAndLeadsToTheNextLevel)
     EXPECT_EQ(Data::CollectedGem(), 6);
 }
 
+TEST_F(LevelEnd, TheStarsStillFlyingAreStoredWithTheClearedLevelAndOnlyOnce)
+{
+    StartBoard({"AABB"}, {.preferences = {{"CollectedStar", 100}, {"StarReward", 4000}, {"BucketedScore", 7}}});
+    TapPair({1, 1}, {2, 1});
+    Wait(0.2f);
+    TapPair({3, 1}, {4, 1});
+    ASSERT_TRUE(WaitUntil([] { return Data::GameManager->IsLevelCleared(); }));
+    // Two stars a pair, worth the combo of 2, and none has landed: a game killed now, or left in this very frame,
+    // must have them stored already, with the level.
+    const int stars = 8;
+    ASSERT_EQ(Data::CollectedStar, 0);
+    const auto expectStoredOnce = [&](std::string_view when) {
+        EXPECT_EQ(Data::CurrentLevel(), 2) << when;
+        EXPECT_EQ(Stored().GetInt("CollectedStar"), 100 + stars) << when;
+        EXPECT_EQ(Stored().GetInt("StarReward"), 4000 + stars) << when;
+        EXPECT_EQ(Stored().GetInt("BucketedScore"), 7 + stars) << when;
+    };
+    expectStoredOnce("as the board is cleared");
+
+    Data::GameManager->Goto("Main");
+    Wait(3);
+    ASSERT_EQ(Scenes::ActiveName(), "Main");
+    expectStoredOnce("after leaving");
+
+    Start({.scene = "Main"});
+    Wait(1);
+    expectStoredOnce("after a restart");
+}
+
 TEST_F(LevelEnd, ABombBoosterThatTakesTheLastTilesWinsTheLevelOnce)
 {
     StartBoard({"AABB"}, {.preferences = {{"CurrentLevel;", 8}}});
