@@ -12,7 +12,6 @@
 #include "game/boosters/booster_item.h"
 #include "game/controller/game_manager.h"
 #include "game/state/data.h"
-#include "game/tutorial/tutorial.h"
 #include "meta/menu/duel_tickets.h"
 #include "playtest/bot.h"
 #include "support/app_test.h"
@@ -114,19 +113,8 @@ protected:
     /// Mostly good moves, so that levels end and the map moves on. The tutorial takes its pairs in order.
     static void PlayGoodMove()
     {
-        const auto tutorial = Zelmor_Tutorial::Instance();
-        if (!tutorial)
-        {
+        if (!playtest::TapTutorialPair())
             playtest::PlayMove(1);
-            return;
-        }
-        std::vector<Handle<Zelmor_Tile>> pair;
-        for (const auto& tile : Data::BoardManager->GridTiles())
-            if (tile && !tile->IsMatched() && tile->Id() == std::to_string(tutorial->CurrentSequence()))
-                pair.push_back(tile);
-        for (const auto& tile : pair)
-            if (tile)
-                playtest::Tap(*tile);
     }
 
     void Act()

@@ -8,7 +8,6 @@
 #include "game/boosters/booster.h"
 #include "game/controller/game_manager.h"
 #include "game/state/data.h"
-#include "game/tutorial/tutorial.h"
 #include "meta/menu/duel_tickets.h"
 #include "playtest/bot.h"
 #include "services/remote_config/firebase_controller.h"
@@ -43,16 +42,8 @@ protected:
     /// The tutorial's open pair, or the bot's move. False when something in front of the board took the tap.
     static bool PlayMove()
     {
-        const auto tutorial = Zelmor_Tutorial::Instance();
-        if (!tutorial)
+        if (!playtest::TapTutorialPair())
             return playtest::PlayMove(1);
-        std::vector<Handle<Zelmor_Tile>> pair;
-        for (const auto& tile : Data::BoardManager->GridTiles())
-            if (tile && !tile->IsMatched() && tile->Id() == std::to_string(tutorial->CurrentSequence()))
-                pair.push_back(tile);
-        for (const auto& tile : pair)
-            if (tile)
-                Tap(*tile);
         playtest::Wait(0.5f);
         return true;
     }

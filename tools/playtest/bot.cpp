@@ -4,6 +4,7 @@
 #include "game/board/board_manager.h"
 #include "game/board/tile.h"
 #include "game/state/data.h"
+#include "game/tutorial/tutorial.h"
 #include "playtest/player.h"
 
 #include <fmt/core.h>
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 using namespace Zelmor::Glinterra;
 
@@ -54,6 +57,23 @@ Vec2 PixelOf(const Zelmor_Tile& tile)
 void Tap(const Zelmor_Tile& tile)
 {
     Tap(PixelOf(tile));
+}
+
+bool TapTutorialPair()
+{
+    const auto tutorial = Zelmor_Tutorial::Instance();
+    if (!tutorial || !Data::BoardManager)
+        return false;
+    const std::string asked = std::to_string(tutorial->CurrentSequence());
+    std::vector<Handle<Zelmor_Tile>> pair;
+    for (const auto& tile : Data::BoardManager->GridTiles())
+        if (tile && !tile->IsMatched() && tile->Id() == asked)
+            pair.push_back(tile);
+    // The first tap may already take the pair away.
+    for (const auto& tile : pair)
+        if (tile)
+            Tap(*tile);
+    return true;
 }
 
 int TilesLeft()

@@ -24,6 +24,9 @@ int TilesLeft();
 /// or when something in front of the board takes the tap.
 bool PlayMove(float limitSeconds = 5);
 
+/// Taps the pair that the tutorial's current step asks for. False outside the tutorial.
+bool TapTutorialPair();
+
 /// Plays until no move comes, and tells whether the board was cleared. The last pair is then still on its way out.
 bool PlayBoard(const std::function<void()>& afterMove = {});
 
