@@ -34,7 +34,7 @@ Side BuildSide(Object& layout, Vec2 start, Tone tone)
 {
     Object& side = kit::Box(layout, SIDE_SIZE).SetPosition(start);
     // Behind the portrait, out of which it drops.
-    Object& ribbon = kit::Box(side, {SIDE_SIZE.x, 90}).SetPosition({0, RIBBON_REST + 170});
+    Object& ribbon = kit::Box(side, {SIDE_SIZE.x, 108}).SetPosition({0, RIBBON_REST + 161});
     kit::PaintChip(ribbon, tone);
     Object& details = kit::Column(ribbon, 0).SetWidth(SIDE_SIZE.x - 30);
     auto [pill, icon, value] = kit::Counter(details, Icon::Star, 170, Tone::Cream);
