@@ -319,11 +319,7 @@ const Target& Find(std::string_view name)
 
 std::size_t Mutator::Below(std::size_t bound)
 {
-    // SplitMix64.
-    std::uint64_t z = (m_state += 0x9e3779b97f4a7c15);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
-    return bound == 0 ? 0 : static_cast<std::size_t>((z ^ (z >> 31)) % bound);
+    return static_cast<std::size_t>(m_random.Range(0, static_cast<int>(bound)));
 }
 
 std::string Mutator::Mutate(std::string bytes, const std::vector<std::string>& pool)

@@ -2,6 +2,8 @@
 // libFuzzer when clang builds the game; the suite runs each over a few thousand seeded mutations.
 #pragma once
 
+#include "engine/base/random.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,12 +31,12 @@ void EndWorld();
 class Mutator
 {
 public:
-    explicit Mutator(std::uint64_t seed) : m_state(seed) {}
+    explicit Mutator(std::uint64_t seed) : m_random(seed) {}
     std::string Mutate(std::string bytes, const std::vector<std::string>& pool);
 
 private:
     std::size_t Below(std::size_t bound);
 
-    std::uint64_t m_state;
+    Random m_random;
 };
 } // namespace fuzz

@@ -82,10 +82,10 @@ struct TextBitmap
     Rect area;
 };
 
-/// A box without a width or a height sets no limit that way.
 /// Pango, the font faces that Cairo shares and FreeType beneath them are for one thread at a time: whatever lays out
 /// or draws text, emoji or a drawing with text in it holds this while it does.
 [[nodiscard]] std::unique_lock<std::mutex> LockFonts();
 
+/// A box without a width or a height sets no limit that way.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box);
 TextBitmap RasteriseText(std::string_view text, const TextStyle& style, Vec2 box, float pixelsPerUnit);

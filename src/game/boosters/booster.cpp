@@ -96,8 +96,7 @@ void Zelmor_Booster::Spend(Zelmor_BoosterItem& item, std::string_view analyticsN
 
 void Zelmor_Booster::CountBoosterUse()
 {
-    Data::AddAmount(POWERUP_TOTAL_USE, 1);
-    const int uses = Data::LoadAmount(POWERUP_TOTAL_USE);
+    const int uses = Data::AddAmount(POWERUP_TOTAL_USE, 1);
     Log::Info("[Achievement] Helping Hand → powerup_total_use = {}/10", uses);
     AchievementManager::Instance().IncrementAndCheck(Achievement::helping_hand, uses, HELPING_HAND_THRESHOLD);
 }

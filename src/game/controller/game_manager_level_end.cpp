@@ -189,7 +189,7 @@ void Zelmor_GameManager::CommitLevelStars()
     const int more = std::max(earned - m_levelStars, 0);
     if (!first && more == 0)
         return;
-    m_levelStars = AddedSafely(m_levelStars, more);
+    m_levelStars += more;
 
     const int lifetime = AddedSafely(Data::LoadInt(COLLECTED_STAR), more);
     Data::Save(COLLECTED_STAR, lifetime);

@@ -76,8 +76,9 @@ bool IsExist(std::string_view key);
 void Delete(std::string_view key);
 /// A count of what the player has, such as gems or boosters: a damaged one below zero reads as none.
 int LoadAmount(std::string_view key);
-/// Adds to such a count, stopping at the largest number that it holds rather than wrapping round.
-void AddAmount(std::string_view key, int count);
+/// Adds to such a count, stopping at the largest number that it holds rather than wrapping round, and gives the new
+/// count.
+int AddAmount(std::string_view key, int count);
 
 // Numbers kept in the save encoding. One that an older version stored plainly is moved over.
 void SaveSafe(std::string_view key, int value);

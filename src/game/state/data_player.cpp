@@ -23,11 +23,12 @@ int LoadAmount(std::string_view key)
     return std::max(LoadInt(key, 0), 0);
 }
 
-void AddAmount(std::string_view key, int count)
+int AddAmount(std::string_view key, int count)
 {
-    const int amount = LoadAmount(key);
-    Save(key,
-         count > 0 ? amount + std::min(count, std::numeric_limits<int>::max() - amount) : std::max(amount + count, 0));
+    const auto amount = static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{LoadAmount(key)} + count, 0, std::numeric_limits<int>::max()));
+    Save(key, amount);
+    return amount;
 }
 
 int CurrentRewardStar()

@@ -91,8 +91,7 @@ void Zelmor_CustomItem::NotifyTilesetUnlocked(std::string_view key)
 {
     if (WasUnlocked(key))
         return;
-    Data::AddAmount(UNLOCKED_SET_COUNT_KEY, 1);
-    const int count = Data::LoadAmount(UNLOCKED_SET_COUNT_KEY);
+    const int count = Data::AddAmount(UNLOCKED_SET_COUNT_KEY, 1);
     AchievementManager::Instance().IncrementAndCheck(Achievement::tile_collector, count, COLLECTOR_SET_COUNT);
 }
 
