@@ -34,7 +34,7 @@ void BuildGameScene(Object& root)
     ::Button& openGemPopup = kit::TapArea(hud.gemCounter);
     openGemPopup.Owner().SetName("gemCounter");
     // As the menu's wallet sounds.
-    openGemPopup.Owner().Add<Zelmor_ButtonClick>().UISoundType = UISounds::CLICK_GEM;
+    openGemPopup.Owner().Get<Zelmor_ButtonClick>().UISoundType = UISounds::CLICK_GEM;
     BuildLevelPopups(level, openGemPopup);
     BuildLevelEndPanel(root, level);
 

@@ -66,7 +66,7 @@ void BuildGauge(Object& body, const LevelParts& level)
     stop.SetInteractable(false);
     stop.clicked.Subscribe(controller, &Zelmor_GameManager::OnGetGemMultiplier);
     // Not on the interface's source, which the stop silences to end the counter's ticking.
-    stop.Owner().Add<Zelmor_ButtonClick>().onClickSoundFuncName = "PlayStarsGoingUp";
+    stop.Owner().Get<Zelmor_ButtonClick>().onClickSoundFuncName = "PlayStarsGoingUp";
     controller.cursorCicleBtn = stop;
 
     // Its room is kept while it is hidden, so that the card doesn't jump when it comes and goes.

@@ -108,7 +108,9 @@ Object& AddIcon(ButtonSkin& skin, Object& parent, Artwork icon, float size)
 
 ::Button& TapArea(Object& parent)
 {
-    return parent.AddChild("TapArea").SetFloating(true).Stretch().Add<::Button>();
+    auto& area = parent.AddChild("TapArea").SetFloating(true).Stretch().Add<::Button>();
+    area.Owner().Add<Zelmor::Glinterra::Zelmor_ButtonClick>();
+    return area;
 }
 
 Object& MakePressable(::Button& button)

@@ -26,7 +26,7 @@ struct ButtonOptions
 ::Button& TextButton(Object& parent, const Words& caption, TextRole role = TextRole::Body);
 /// Has no look until you build one on its Face.
 ::Button& BareButton(Object& parent, Vec2 size);
-/// Invisible and silent, and fills the parent: "tap anywhere".
+/// Invisible, with a button's click, and fills the parent: "tap anywhere".
 ::Button& TapArea(Object& parent);
 
 /// Makes any control sink and click. Returns its Face.
