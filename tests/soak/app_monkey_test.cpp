@@ -14,6 +14,7 @@
 #include "game/state/data.h"
 #include "meta/menu/duel_tickets.h"
 #include "playtest/bot.h"
+#include "playtest/widgets.h"
 #include "support/app_test.h"
 
 #include <fmt/format.h>
@@ -56,18 +57,7 @@ protected:
     {
         const std::string& scene = Scenes::ActiveName();
         // The tutorial has a board but no game manager.
-        return (scene == GAME_SCENE || scene == TUTORIAL_SCENE) && Data::BoardManager &&
-               Data::BoardManager->IsBuilt() && (!Data::GameManager || !Data::GameManager->IsOver()) &&
-               Data::BoardManager->AcceptsTaps();
-    }
-
-    static std::vector<playtest::WidgetInfo> Controls()
-    {
-        std::vector<playtest::WidgetInfo> controls;
-        for (auto& widget : playtest::ListWidgets())
-            if (widget.reachable && widget.kind != "label")
-                controls.push_back(std::move(widget));
-        return controls;
+        return (scene == GAME_SCENE || scene == TUTORIAL_SCENE) && playtest::BoardTakesMoves();
     }
 
     /// Each seed meets the services in another state: ads that never load, ads that fail as they show with the
@@ -107,7 +97,7 @@ protected:
     /// Waits for something to tap, or a level to play.
     static bool HasWayForward()
     {
-        return WaitUntil([] { return IsPlaying() || !Controls().empty(); }, PATIENCE);
+        return WaitUntil([] { return IsPlaying() || !playtest::ListControls().empty(); }, PATIENCE);
     }
 
     /// Mostly good moves, so that levels end and the map moves on. The tutorial takes its pairs in order.
@@ -120,7 +110,7 @@ protected:
     void Act()
     {
         const int roll = m_random.Range(0, 100);
-        const auto controls = Controls();
+        const auto controls = playtest::ListControls();
         if (roll < 60 && IsPlaying())
         {
             PlayGoodMove();

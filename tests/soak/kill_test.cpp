@@ -171,10 +171,7 @@ private:
     /// since any other control might change what the game holds between two reports.
     void LeadOn(bool anyControl)
     {
-        std::vector<playtest::WidgetInfo> controls;
-        for (auto& widget : playtest::ListWidgets())
-            if (widget.reachable && widget.kind != "label")
-                controls.push_back(std::move(widget));
+        const std::vector<playtest::WidgetInfo> controls = playtest::ListControls();
         static constexpr std::array CLOSERS{"messageOkBtn", "closeBtn", "adCloseButton"};
         static constexpr std::array LEADERS{"nextButton", "adCloseButton", "playButton", "continueButton"};
         for (const char* name : anyControl ? std::span<const char* const>(LEADERS) : std::span(CLOSERS))

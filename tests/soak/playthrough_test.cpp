@@ -33,12 +33,6 @@ int LevelsToPlay()
 class Playthrough : public AppTest
 {
 protected:
-    static bool IsPlaying()
-    {
-        return Data::BoardManager && Data::BoardManager->IsBuilt() && Data::BoardManager->AcceptsTaps() &&
-               (!Data::GameManager || !Data::GameManager->IsOver());
-    }
-
     /// The tutorial's open pair, or the bot's move. False when something in front of the board took the tap.
     static bool PlayMove()
     {
@@ -125,7 +119,7 @@ TEST_F(Playthrough, ANewPlayerGetsFromTheFirstLevelToTheLastByTaps)
         // A duel now and then, once they open.
         const int duelsOpenAt = FirebaseController::Instance()->c_duel_start_level();
         const bool wantsDuel = level > duelsOpenAt && duels * 10 <= level - duelsOpenAt && DuelTickets::Count() > 0;
-        if (!(IsPlaying() && PlayMove()) && !LeadOn(wantsDuel))
+        if (!(playtest::BoardTakesMoves() && PlayMove()) && !LeadOn(wantsDuel))
             playtest::Wait(0.2f);
         RunFrames(5);
 

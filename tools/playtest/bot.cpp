@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "game/board/board_manager.h"
 #include "game/board/tile.h"
+#include "game/controller/game_manager.h"
 #include "game/state/data.h"
 #include "game/tutorial/tutorial.h"
 #include "playtest/player.h"
@@ -57,6 +58,12 @@ Vec2 PixelOf(const Zelmor_Tile& tile)
 void Tap(const Zelmor_Tile& tile)
 {
     Tap(PixelOf(tile));
+}
+
+bool BoardTakesMoves()
+{
+    return Data::BoardManager && Data::BoardManager->IsBuilt() && Data::BoardManager->AcceptsTaps() &&
+           (!Data::GameManager || !Data::GameManager->IsOver());
 }
 
 bool TapTutorialPair()

@@ -24,6 +24,9 @@ int TilesLeft();
 /// or when something in front of the board takes the tap.
 bool PlayMove(float limitSeconds = 5);
 
+/// A board is built and takes taps, and its level isn't over.
+bool BoardTakesMoves();
+
 /// Taps the pair that the tutorial's current step asks for. False outside the tutorial.
 bool TapTutorialPair();
 

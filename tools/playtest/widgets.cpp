@@ -70,6 +70,13 @@ std::vector<WidgetInfo> ListWidgets()
     return widgets;
 }
 
+std::vector<WidgetInfo> ListControls()
+{
+    auto controls = ListWidgets();
+    std::erase_if(controls, [](const WidgetInfo& widget) { return !widget.reachable || widget.kind == "label"; });
+    return controls;
+}
+
 std::optional<WidgetInfo> FindControl(std::string_view nameOrText)
 {
     const auto widgets = ListWidgets();

@@ -28,6 +28,9 @@ struct WidgetInfo
 /// The hindmost first.
 std::vector<WidgetInfo> ListWidgets();
 
+/// What a tap would reach and answer, labels left out; the hindmost first.
+std::vector<WidgetInfo> ListControls();
+
 /// The foremost reachable control with that name or that text.
 std::optional<WidgetInfo> FindControl(std::string_view nameOrText);
 } // namespace playtest
