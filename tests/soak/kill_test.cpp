@@ -54,6 +54,9 @@ enum class Activity
 constexpr std::array ACTIVITIES{Activity::Playing, Activity::BuyingBoosters, Activity::BuyingTickets,
                                 Activity::EndingLevels};
 
+/// The errors that the parent had logged when it forked the child, which the child's count starts from.
+int errorsBeforeTheGame = 0;
+
 /// What the game holds, as the child reads it.
 struct Holdings
 {
@@ -85,7 +88,7 @@ struct Holdings
         Holdings held{.level = Data::CurrentLevel(),
                       .gems = Data::CollectedGem() + Data::CurrentCollectedGem(),
                       .tickets = DuelTickets::Count(),
-                      .errors = Log::ErrorCount(),
+                      .errors = Log::ErrorCount() - errorsBeforeTheGame,
                       .levels = LevelCatalog::MainCount()};
         for (const auto type : {Type::SHUFFLE, Type::HINT, Type::BOMB, Type::FREEZE})
             held.boosters[static_cast<int>(type)] = Data::LoadInt(Zelmor_BoosterItem::Key(type));
@@ -283,6 +286,7 @@ protected:
         const pid_t game = fork();
         if (game == 0)
         {
+            errorsBeforeTheGame = Log::ErrorCount();
             close(ends[0]);
             try
             {

@@ -2,9 +2,16 @@
 
 #include "engine/time/async.h"
 #include "platform/services.h"
+#include "support/new_run.h"
 
 #include <algorithm>
 #include <fstream>
+
+AppTest::AppTest()
+{
+    // Left by the test before, as its game quit.
+    platform::Journal::Take();
+}
 
 AppTest::~AppTest()
 {
@@ -15,6 +22,8 @@ AppTest::~AppTest()
 void AppTest::Start(const Launch& launch)
 {
     Quit();
+    // For a player, each start is a new process.
+    StartANewRun();
     const std::string settingsFile = dataFolder / "settings.json";
     std::ofstream(settingsFile) << launch.settings;
     // The menu asks a player without them for both before anything else.

@@ -34,6 +34,7 @@ protected:
         double now = 1770120000;
     };
 
+    AppTest();
     ~AppTest() override;
 
     /// Starts the app and runs its first frame. A second call quits it first, and so is a restart.

@@ -7,6 +7,7 @@
 #include "platform/device/desktop_device.h"
 #include "platform/journal.h"
 #include "platform/services.h"
+#include "support/new_run.h"
 
 using platform::DesktopDevice;
 
@@ -21,6 +22,9 @@ EngineTest::EngineTest(Vec2 pixelSize)
                                                                               .links = DesktopDevice::Links::Record});
     platform::Journal::StartRecording();
     Zelmor::ZelmorLibs::Utils::Crypto::KEY = "a key for the tests!";
+    // Left by the test before.
+    platform::Journal::Take();
+    StartANewRun();
 }
 
 EngineTest::~EngineTest()

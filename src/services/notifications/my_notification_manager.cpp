@@ -39,9 +39,6 @@ std::string Translated(const std::string& key)
 {
     return LocalizationManager::GetTranslation(key);
 }
-
-/// What this run's launch schedule sent, so that another start replaces it instead of adding to it.
-std::vector<NotificationManager::Notification> launchSchedule;
 } // namespace
 
 bool MyNotificationManager::IsNotificationsAllowed()
@@ -49,6 +46,13 @@ bool MyNotificationManager::IsNotificationsAllowed()
     if (!_isNotificationsAllowed)
         _isNotificationsAllowed = Data::IsNotifOn();
     return *_isNotificationsAllowed;
+}
+
+void MyNotificationManager::ForgetThisRun()
+{
+    _isNotificationsAllowed.reset();
+    launchSchedule.clear();
+    NotificationManager::Notifications.clear();
 }
 
 void MyNotificationManager::SetNotificationsAllowed(bool allowed)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/singleton_behaviour.h"
+#include "services/notifications/notification_manager.h"
 
 #include <optional>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     static void SetNotificationStatus(bool allowed) { SetNotificationsAllowed(allowed); }
     static void ReverseNotificationStatus() { SetNotificationsAllowed(!IsNotificationsAllowed()); }
     static void OnNotificationStatusUpdated();
+    /// Forgets the setting read and the reminders scheduled so far, as a new run starts without them.
+    static void ForgetThisRun();
 
     void OnLevelStarted(int level);
     void RequestPermissionAndScheduleNotifications();
@@ -55,5 +58,7 @@ private:
     static std::string ConvertToDesiredDataFormat(int weekday);
 
     static inline std::optional<bool> _isNotificationsAllowed;
+    /// What this run's launch schedule sent, so that another start replaces it instead of adding to it.
+    static inline std::vector<Zelmorworks::ZelmorLibs::Notifications::NotificationManager::Notification> launchSchedule;
 };
 } // namespace Quorrin::Manager

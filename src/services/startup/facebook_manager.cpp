@@ -13,6 +13,12 @@ platform::FacebookSdk& Sdk()
 }
 } // namespace
 
+void FacebookManager::ForgetThisRun()
+{
+    isAppActivatedOnce = false;
+    isFirstRun = true;
+}
+
 void FacebookManager::OnStart()
 {
     InitAsync();

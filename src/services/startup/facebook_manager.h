@@ -25,6 +25,9 @@ public:
     /// Raised after each attempt, with whether the SDK is initialised.
     static inline Event<bool> FacebookInitAttempted;
 
+    /// Forgets that the app was activated or paused, as a new run starts without it.
+    static void ForgetThisRun();
+
 private:
     void OnStart() override;
     void OnApplicationPause(bool paused) override;

@@ -2,6 +2,7 @@
 
 #include "platform/device/link_launcher.h"
 #include "platform/journal.h"
+#include "support/environment_variable.h"
 #include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ protected:
     {
         const std::string opener = folder.Write("xdg-open", "#!/bin/sh\nprintf '[%s]' \"$@\" >> \"$0.log\"\n");
         std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-        setenv("PATH", folder.Path().c_str(), 1);
+        platform::Journal::Take();
     }
 
     std::string WaitForOpened() const
@@ -32,6 +33,7 @@ protected:
     }
 
     TemporaryFolder folder;
+    const EnvironmentVariable path{"PATH", folder.Path()};
 };
 } // namespace
 
@@ -43,9 +45,9 @@ TEST(DesktopDevice, TakesItsLanguageFromTheLocale)
     for (const auto& [locale, language] : cases)
         EXPECT_EQ(DesktopDevice({.locale = locale}).Language(), language) << locale;
 
-    setenv("LANGUAGE", "", 1);
-    setenv("LC_ALL", "tr_TR.UTF-8", 1);
-    setenv("LANG", "fr_FR.UTF-8", 1);
+    const EnvironmentVariable language("LANGUAGE", "");
+    const EnvironmentVariable all("LC_ALL", "tr_TR.UTF-8");
+    const EnvironmentVariable lang("LANG", "fr_FR.UTF-8");
     EXPECT_EQ(DesktopDevice({}).Language(), "tr");
 }
 

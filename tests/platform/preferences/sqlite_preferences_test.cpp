@@ -220,6 +220,7 @@ TEST_F(SqlitePreferencesTest, RefusesASecondCopyUntilTheFirstHasGone)
 TEST_F(SqlitePreferencesTest, RetriesACommitThatTheDiskRefused)
 {
     {
+        const int errorsBefore = Log::ErrorCount();
         SqlitePreferences store(folder.Path());
         {
             const FullDisk fullDisk;
@@ -227,7 +228,7 @@ TEST_F(SqlitePreferencesTest, RetriesACommitThatTheDiskRefused)
             store.Commit();
             store.Commit();
         }
-        EXPECT_EQ(Log::ErrorCount(), 1);
+        EXPECT_EQ(Log::ErrorCount(), errorsBefore + 1);
         store.Commit();
     }
     EXPECT_EQ(StoredGems(), 8);

@@ -5,6 +5,7 @@
 #include "platform/video/video_player.h"
 #include "services/cross_promo/cross_promo_controller.h"
 #include "services/cross_promo/cross_promo_script.h"
+#include "support/environment_variable.h"
 #include "support/level_test.h"
 #include "support/loopback_listener.h"
 #include "support/network_wait.h"
@@ -61,7 +62,7 @@ TEST_F(LevelEndBannerThreads, ThePanelPlaysTheClipOfAnotherGame)
     EXPECT_TRUE(Overflows().empty());
 
     // The clip moves on the panel.
-    setenv("LP_NUM_THREADS", "0", 1);
+    const EnvironmentVariable oneThread("LP_NUM_THREADS", "0");
     Window window({.kind = Window::Kind::OffScreen, .size = Vec2{720, 1280}});
     const Bitmap before = window.Capture(Engine::Current().BuildDrawList());
     RunFrames(18);

@@ -12,6 +12,7 @@
 #include "scenes/game/cross_promo_banner.h"
 #include "services/cross_promo/cross_promo_script.h"
 #include "support/engine_test.h"
+#include "support/environment_variable.h"
 #include "support/loopback_listener.h"
 #include "support/network_wait.h"
 #include "support/test_clip.h"
@@ -273,7 +274,7 @@ TEST_F(CrossPromoThreads, TheBannerTakesTheGamesInTurnAndPlaysTheirClipsOnALoop)
 
     // The clip moves, and comes back round to its first frame.
     // The software renderer draws on one thread, so that its own workers don't trouble the race checks.
-    setenv("LP_NUM_THREADS", "0", 1);
+    const EnvironmentVariable oneThread("LP_NUM_THREADS", "0");
     Window window({.kind = Window::Kind::OffScreen, .size = Vec2{720, 1280}});
     const Bitmap first = window.Capture(engine->BuildDrawList());
     int moved = 0;

@@ -13,6 +13,7 @@
 #include "services/notifications/notification_manager.h"
 #include "services/remote_config/firebase_controller.h"
 #include "support/engine_test.h"
+#include "support/environment_variable.h"
 
 #include <gmock/gmock.h>
 
@@ -68,13 +69,6 @@ struct ScriptedPermissionView final : platform::NotificationPermissionView
 class Notifications : public EngineTest
 {
 protected:
-    Notifications()
-    {
-        // Berlin keeps summer time from the last Sunday of March.
-        setenv("TZ", "Europe/Berlin", 1);
-        tzset();
-    }
-
     DesktopNotifications& InstallService(std::optional<std::string> launchData = {},
                                          std::unique_ptr<platform::NotificationPoster> poster = {})
     {
@@ -121,6 +115,8 @@ protected:
         return fired;
     }
 
+    // Berlin keeps summer time from the last Sunday of March.
+    const EnvironmentVariable timeZone{"TZ", "Europe/Berlin"};
     RecordedFirebase& firebase = platform::Install<platform::FirebaseAnalytics, RecordedFirebase>();
     DesktopNotifications& service = InstallService();
     Handle<MyNotificationManager> manager;
