@@ -31,6 +31,7 @@ TEST_P(Fuzz, ReadsAnyBytesWithoutCrashingOrThrowing)
     // Bad input is expected to be reported, many times over.
     Log::SetThreshold(Log::Level::Error);
     Log::SetListener([](Log::Level, std::string_view) {});
+    const int errorsBefore = Log::ErrorCount();
 
     const char* seconds = std::getenv("GLINTERRA_FUZZ_SECONDS");
     const auto until =
@@ -49,7 +50,9 @@ TEST_P(Fuzz, ReadsAnyBytesWithoutCrashingOrThrowing)
         if (runs % 7 == 0 && pool.size() < 500)
             pool.push_back(std::move(input));
     }
-    std::cout << fmt::format("{}: {} inputs, {} errors logged\n", target.name, runs, Log::ErrorCount());
+    std::cout << fmt::format("{}: {} inputs, {} errors logged\n", target.name, runs, Log::ErrorCount() - errorsBefore);
+    Log::SetListener({});
+    Log::SetThreshold(Log::Level::Info);
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, Fuzz,
