@@ -7,6 +7,7 @@
 #include "game/boosters/booster.h"
 #include "game/controller/game_manager.h"
 #include "game/hud/ui_manager.h"
+#include "localisation/localization_manager.h"
 #include "scenes/game/board_pieces.h"
 #include "scenes/kit/kit.h"
 
@@ -32,6 +33,9 @@ constexpr int BOMB_STARS = 6;
 constexpr float STAR_SIZE = 40;
 constexpr float STAR_SCATTER = 60;
 constexpr float SLIDE_DISTANCE = 700;
+constexpr float PICTURE_SIZE = 150;
+/// The card's whole width, for the longest words.
+constexpr float AD_WIDTH = 540;
 
 struct Booster
 {
@@ -44,14 +48,16 @@ struct Booster
     /// Within reach of the gems that a few levels bring.
     int price;
     PhraseKey about;
+    PhraseKey title;
 };
 
 // In the order of the bar.
 constexpr std::array BOOSTERS{
-    Booster{"shuffle", Type::SHUFFLE, Icon::Shuffle, 6, 3, LocalizationKey::info_shuffle},
-    Booster{"hint", Type::HINT, Icon::Hint, 3, 2, LocalizationKey::info_hint},
-    Booster{"bomb", Type::BOMB, Icon::Bomb, 8, 5, LocalizationKey::info_bomb},
-    Booster{"freeze", Type::FREEZE, Icon::Freeze, 11, 4, LocalizationKey::info_timefreeze},
+    Booster{"shuffle", Type::SHUFFLE, Icon::Shuffle, 6, 3, LocalizationKey::info_shuffle, LocalizationKey::shuffle},
+    Booster{"hint", Type::HINT, Icon::Hint, 3, 2, LocalizationKey::info_hint, LocalizationKey::hint},
+    Booster{"bomb", Type::BOMB, Icon::Bomb, 8, 5, LocalizationKey::info_bomb, LocalizationKey::bomb},
+    Booster{"freeze", Type::FREEZE, Icon::Freeze, 11, 4, LocalizationKey::info_timefreeze,
+            LocalizationKey::time_freeze},
 };
 
 struct BuyDialog
@@ -61,6 +67,10 @@ struct BuyDialog
     Button& buyBtn;
     Button& rewardAdBtn;
     Button& closeBtn;
+    /// Holds a picture of each booster, of which the dialog shows the one on offer.
+    Object& pictures;
+    /// The message after a purchase is titled with the booster's name.
+    Label& messageTitle;
 };
 
 /// A bubble over the slot that lies `offset` from the middle of the bar, moved halfway towards that middle so that it
@@ -111,9 +121,19 @@ Zelmor_BoosterItem& BuildButton(Object& bar, const Booster& booster, float offse
     return item;
 }
 
-void Bind(Zelmor_Booster& booster, Zelmor_BoosterItem& item, void (Zelmor_Booster::*use)(Zelmor_BoosterItem&))
+/// The dialogs speak of this booster until another is offered.
+void Present(const BuyDialog& dialog, const Booster& offered)
 {
-    const auto offer = [&booster, &item] {
+    for (std::size_t k = 0; k < BOOSTERS.size(); ++k)
+        dialog.pictures.Children()[k]->SetActive(&BOOSTERS[k] == &offered);
+    dialog.messageTitle.SetText(LocalizationManager::GetTranslation(offered.title));
+}
+
+void Bind(Zelmor_Booster& booster, Zelmor_BoosterItem& item, void (Zelmor_Booster::*use)(Zelmor_BoosterItem&),
+          const BuyDialog& dialog, const Booster& offered)
+{
+    const auto offer = [&booster, &item, dialog, &offered] {
+        Present(dialog, offered);
         item.SetSelected(true);
         booster.OnShowAddBoosterPanel(&item);
     };
@@ -124,6 +144,17 @@ void Bind(Zelmor_Booster& booster, Zelmor_BoosterItem& item, void (Zelmor_Booste
             offer();
     });
     item.addBtn->clicked.Subscribe(booster, offer);
+}
+
+Label& BuildMessage(Object& overlay, Zelmor_Booster& booster)
+{
+    auto [panel, body] = kit::Dialog(overlay, "BoosterMessage", "", {.ribbon = Tone::Booster});
+    booster.addBoosterMessage = panel;
+    booster.messageTxt = kit::Text(body, "", TextRole::Heading);
+    Button& ok = kit::Button(body, LocalizationKey::word_ok, Tone::Primary);
+    ok.Owner().SetName("messageOkBtn");
+    ok.clicked.Subscribe(booster, &Zelmor_Booster::OnCloseAddBoosterPanel);
+    return kit::TitleOf(body);
 }
 
 BuyDialog BuildBuyDialog(Object& overlay, Zelmor_Booster& booster)
@@ -138,28 +169,22 @@ BuyDialog BuildBuyDialog(Object& overlay, Zelmor_Booster& booster)
     slide.curve = Ease::OutBack;
 
     Label& title = kit::TitleOf(body);
+    Object& pictures = kit::Box(body, {PICTURE_SIZE, PICTURE_SIZE}).SetName("BoosterPicture");
+    for (const Booster& offered : BOOSTERS)
+        kit::Medallion(pictures, offered.icon, Tone::Booster, PICTURE_SIZE).SetActive(false);
     auto [pill, gem, wallet] = kit::Counter(body, Icon::Gem, 190, Tone::Cream);
     booster.currentStarTxt = wallet;
 
-    Object& choices = kit::Row(body);
-    Button& buy = kit::Button(choices, "", Tone::Primary, {.trailingIcon = Icon::Gem});
+    // One over the other: the ad's words take the whole width in every language.
+    Button& buy = kit::Button(body, "", Tone::Primary, {.trailingIcon = Icon::Gem});
     buy.Owner().SetName("buyBtn");
-    Button& video = kit::AdButton(choices, "+3", Icon::Gem);
+    // The ad pays gems, not the booster.
+    Button& video = kit::AdButton(body, LocalizationKey::info_earnthree, {}, {AD_WIDTH, kit::MEDIUM_BUTTON.y});
     video.Owner().SetName("rewardAdBtn");
     Button& close = kit::CloseButton(body);
     close.Owner().SetName("closeBtn");
     close.clicked.Subscribe(booster, &Zelmor_Booster::OnCloseAddBoosterPanel);
-    return {title, kit::Caption(buy), buy, video, close};
-}
-
-void BuildMessage(Object& overlay, Zelmor_Booster& booster)
-{
-    auto [panel, body] = kit::Dialog(overlay, "BoosterMessage", {}, {.ribbon = Tone::Booster});
-    booster.addBoosterMessage = panel;
-    booster.messageTxt = kit::Text(body, "", TextRole::Heading);
-    Button& ok = kit::Button(body, LocalizationKey::word_ok, Tone::Primary);
-    ok.Owner().SetName("messageOkBtn");
-    ok.clicked.Subscribe(booster, &Zelmor_Booster::OnCloseAddBoosterPanel);
+    return {title, kit::Caption(buy), buy, video, close, pictures, BuildMessage(overlay, booster)};
 }
 
 Object& BuildBombBurst(Object& parent)
@@ -198,7 +223,6 @@ Zelmor_Booster& BuildBoosterBar(Object& root, Object& bottomPanel, const LevelPa
     level.ui.addBoosterPanel = overlay;
     const BuyDialog dialog = BuildBuyDialog(overlay, booster);
     level.ui.addBoosterGemTxt = booster.currentStarTxt;
-    BuildMessage(overlay, booster);
 
     // Under the popups: a question that the level asks first stays in front of the introduction.
     Object& dimmer = kit::Layer(root, "BoosterIntroduction", kit::Order::POPUP - 10).Stretch();
@@ -216,21 +240,21 @@ Zelmor_Booster& BuildBoosterBar(Object& root, Object& bottomPanel, const LevelPa
         {
         case Type::SHUFFLE:
             booster.shuffle = item;
-            Bind(booster, item, &Zelmor_Booster::OnShuffle);
+            Bind(booster, item, &Zelmor_Booster::OnShuffle, dialog, BOOSTERS[k]);
             break;
         case Type::HINT:
             booster.hint = item;
-            Bind(booster, item, &Zelmor_Booster::ShowHint);
+            Bind(booster, item, &Zelmor_Booster::ShowHint, dialog, BOOSTERS[k]);
             level.controller.hintButton = *item.boosterBtn;
             level.controller.hintStartLevel = item.levelStartAvailable;
             break;
         case Type::BOMB:
             booster.bomb = item;
-            Bind(booster, item, &Zelmor_Booster::OnBombTiles);
+            Bind(booster, item, &Zelmor_Booster::OnBombTiles, dialog, BOOSTERS[k]);
             break;
         case Type::FREEZE:
             booster.timeFreeze = item;
-            Bind(booster, item, &Zelmor_Booster::OnFreezeTime);
+            Bind(booster, item, &Zelmor_Booster::OnFreezeTime, dialog, BOOSTERS[k]);
             break;
         }
     }

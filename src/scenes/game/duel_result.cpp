@@ -137,9 +137,11 @@ void BuildRewards(Object& body, DuelLevelEndWindow& window, Zelmor_GameManager& 
 
     TextStyle prize = kit::StyleOf(TextRole::Prize);
     window.duelGemText = kit::Text(body, "", prize);
-    // The gems are written just above it, so the caption takes the whole width.
+    // The gems are written just above it, so the caption takes the whole width. Its room stays while it is hidden,
+    // so that the card, and the buttons under it, keep their place when the offer comes or goes.
+    constexpr Vec2 OFFER_SIZE{560, kit::MEDIUM_BUTTON.y};
     window.rewardedButton =
-        kit::AdButton(body, LocalizationKey::levelend_doublereward, {}, {560, kit::MEDIUM_BUTTON.y});
+        kit::AdButton(kit::Box(body, OFFER_SIZE), LocalizationKey::levelend_doublereward, {}, OFFER_SIZE);
 }
 } // namespace
 

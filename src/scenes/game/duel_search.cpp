@@ -37,9 +37,8 @@ void BuildDuelSearch(Object& windows)
     versusBox.SetScale(1.4f);
     window.versusTransform = versusBox;
 
-    TextStyle finding = kit::StyleOf(TextRole::Title);
-    finding.align = Align::Start;
-    window.findGameText = kit::Text(body, "", finding, {520, 80});
-    window.findGameText->Owner().Pin(Anchor::BOTTOM, {60, 240});
+    window.findGameText = kit::GrowingText(body, LocalizationKey::info_findopponent, window.searchDotList.back(),
+                                           kit::StyleOf(TextRole::Title));
+    window.findGameText->Owner().Parent()->Pin(Anchor::BOTTOM, {0, 240});
 }
 } // namespace Zelmor::Glinterra

@@ -19,7 +19,8 @@ constexpr Vec2 FACE_CENTRE{0, 4};
 constexpr float PICTURE_SIZE = 76;
 constexpr float FUSE_SIZE = 52;
 constexpr float SHINE_TRAVEL = 34;
-constexpr float SAMPLE_SCALE = 1.6f;
+constexpr float SAMPLE_SIZE = 192;
+constexpr float SAMPLE_ROOM = 1.2f;
 
 struct BombLook
 {
@@ -112,11 +113,14 @@ Zelmor_SpecialTile& BuildNaughty(Object& parent)
     return special;
 }
 
-/// A tile that carries the special tile, for the explanation: the one on the board may lie under it.
-Object& BuildSample(Object& parent, SpecialTileKind type)
+} // namespace
+
+Object& BuildSpecialTileSample(Object& parent, SpecialTileKind type, float size)
 {
-    Object& box = kit::Box(parent, Vec2{CELL, CELL} * SAMPLE_SCALE * 1.2f);
-    Object& tile = box.AddChild("Sample").SetSize({CELL, CELL}).SetScale(SAMPLE_SCALE).SetRasterScale(SAMPLE_SCALE);
+    // The tile's burst and the naughty tile's imp reach past the cell.
+    const float scale = size / (CELL * SAMPLE_ROOM);
+    Object& box = kit::Box(parent, {size, size});
+    Object& tile = box.AddChild("Sample").SetSize({CELL, CELL}).SetScale(scale).SetRasterScale(scale);
     kit::Art(tile, Picture("board/tile"), CELL);
     kit::Art(tile, LoadTileSet(Data::ConstStrings::FRUITS).front(), PICTURE_SIZE).Owner().SetPosition(FACE_CENTRE);
     switch (type)
@@ -127,7 +131,6 @@ Object& BuildSample(Object& parent, SpecialTileKind type)
     }
     return box;
 }
-} // namespace
 
 std::vector<Zelmor_SpecialTileData> SpecialTileTemplates()
 {
@@ -143,7 +146,7 @@ void BuildSpecialTileInfo(Object& root, Zelmor_UiManager& ui)
     SpecialTileInfo& info = ui.specialTileInfo;
     info.panel = panel;
     for (const SpecialTileKind type : {SpecialTileKind::BOMB, SpecialTileKind::FROZEN, SpecialTileKind::NAUGHTY})
-        info.samples.emplace_back(BuildSample(body, type));
+        info.samples.emplace_back(BuildSpecialTileSample(body, type, SAMPLE_SIZE));
     info.infoTxt = kit::Text(body, "", TextRole::Body);
     info.okBtn = kit::Button(body, LocalizationKey::word_ok, Tone::Primary);
 }

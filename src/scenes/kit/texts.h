@@ -5,6 +5,8 @@
 #include "localisation/phrase_key.h"
 #include "scenes/kit/theme.h"
 
+#include <string_view>
+
 class Label;
 
 namespace kit
@@ -33,6 +35,10 @@ Label& Text(Object& parent, const Words& words, const TextStyle& style, Vec2 box
 
 /// Takes the room that is left in a Row, starting from the left: the words beside an icon or a switch.
 Label& FlexText(Object& row, const Words& words, TextRole role = TextRole::Body, int lines = 2);
+
+/// One line that the game writes as `lead` followed by up to all of `tail`, such as dots that count a wait. It starts
+/// where the whole of it would start if it were centred, so that the words stand still while the tail grows.
+Label& GrowingText(Object& parent, const Words& lead, std::string_view tail, const TextStyle& style);
 
 /// Makes it one line that ends in an ellipsis when it is too long: for nicknames.
 Label& CutToFit(Label& label);

@@ -2,6 +2,7 @@
 
 #include "meta/menu/how_to_panel.h"
 #include "meta/menu/main.h"
+#include "scenes/game/special_tiles.h"
 #include "scenes/kit/kit.h"
 
 namespace Zelmor::Glinterra
@@ -11,6 +12,8 @@ namespace
 /// Each page is as high as the highest, so that the card keeps its size from tab to tab.
 constexpr float PAGE_HEIGHT = 790;
 constexpr float PICTURE_SIZE = 64;
+/// A special tile a little larger than the icons, so that the bomb's countdown reads.
+constexpr float SAMPLE_SIZE = 110;
 
 struct Line
 {
@@ -24,6 +27,14 @@ Object& AddLine(Object& page, const Line& line)
     kit::Art(row, line.picture, PICTURE_SIZE);
     kit::FlexText(row, line.text, TextRole::Body, 3);
     return row;
+}
+
+/// A special tile as the board shows it, beside what it does.
+void AddSampleLine(Object& page, SpecialTileKind type, PhraseKey text)
+{
+    Object& row = kit::PlateRow(page);
+    BuildSpecialTileSample(row, type, SAMPLE_SIZE);
+    kit::FlexText(row, text, TextRole::Body, 3);
 }
 
 /// A tab with its page: a lead-in and a line for each thing that it explains.
@@ -59,9 +70,10 @@ void BuildHowToScreen(const MenuParts& menu)
     howTo.freezeBoosterRow = AddLine(boosters, {Icon::Freeze, LocalizationKey::boosters_info5});
     kit::Text(boosters, LocalizationKey::boosters_info6, TextRole::Note);
 
-    AddPage(pages, tabs, LocalizationKey::tab_specialtiles, LocalizationKey::specialtiles_info1,
-            {{Picture("board/fuse"), LocalizationKey::specialtiles_info2},
-             {Picture("board/ice"), LocalizationKey::specialtiles_info3},
-             {Picture("board/naughty"), LocalizationKey::specialtiles_info4}});
+    Object& specialTiles =
+        AddPage(pages, tabs, LocalizationKey::tab_specialtiles, LocalizationKey::specialtiles_info1, {});
+    AddSampleLine(specialTiles, SpecialTileKind::BOMB, LocalizationKey::specialtiles_info2);
+    AddSampleLine(specialTiles, SpecialTileKind::FROZEN, LocalizationKey::specialtiles_info3);
+    AddSampleLine(specialTiles, SpecialTileKind::NAUGHTY, LocalizationKey::specialtiles_info4);
 }
 } // namespace Zelmor::Glinterra

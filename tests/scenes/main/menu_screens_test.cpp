@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 #include "engine/scene/visible_tree.h"
 #include "engine/ui/control.h"
+#include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "localisation/language_controller.h"
 #include "localisation/localization_manager.h"
@@ -13,6 +14,8 @@
 #include "support/app_test.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 using namespace Zelmor::Glinterra;
 
@@ -239,4 +242,22 @@ TEST_F(MenuScreens, ANewPlayersScreensFitAndAnswerInEveryLanguage)
             << "locked duels in " << language.column;
         Press("homeButton");
     }
+}
+
+TEST_F(MenuScreens, TheHowToPanelShowsTheSpecialTilesAsTheBoardDoes)
+{
+    Start({.scene = "Main"});
+    playtest::Wait(2);
+    Press("howToButton");
+    const Object& page = ShowPage(Zelmor_Main::Instance()->howToPanel->Owner(), 2);
+    playtest::Wait(0.6f);
+
+    std::multiset<std::string_view> pictures;
+    for (const Image* image : page.FindAll<Image>())
+        pictures.insert(image->GetPicture().Name());
+    // Each lies on a tile of its own, and the bomb counts down.
+    EXPECT_EQ(pictures.count("tile"), 3);
+    for (const std::string_view look : {"fuse", "ice", "naughty"})
+        EXPECT_EQ(pictures.count(look), 1) << look;
+    EXPECT_TRUE(Shows("30"));
 }
