@@ -15,6 +15,7 @@ constexpr int ORCHESTRA_KIT = 48;
 
 const std::map<std::string_view, Instrument> INSTRUMENTS = {
     {"accordion", {.program = 21}},
+    {"bagpipe", {.program = 109}},
     {"banjo", {.program = 105}},
     {"bass", {.program = 32}},
     {"bells", {.program = 14}},

@@ -17,7 +17,7 @@ constexpr float CELL = GridSize::CELL_SIZE;
 /// The face of a tile lies above its lip.
 constexpr Vec2 FACE_CENTRE{0, 4};
 constexpr float PICTURE_SIZE = 76;
-constexpr float FUSE_SIZE = 52;
+constexpr float FUSE_SIZE = 64;
 constexpr float SHINE_TRAVEL = 34;
 constexpr float SAMPLE_SIZE = 192;
 constexpr float SAMPLE_ROOM = 1.2f;
@@ -30,14 +30,15 @@ struct BombLook
 
 BombLook AddBombLook(Object& parent, float seconds)
 {
-    Object& fuse = kit::Art(parent, Picture("board/fuse"), FUSE_SIZE).Owner().SetName("Fuse");
+    // A bright ball with a white rim, so that the countdown stands out on light tiles and dark scenery alike.
+    Object& fuse = kit::Art(parent, kit::Toned(Picture("board/fuse"), Tone::Danger), FUSE_SIZE).Owner().SetName("Fuse");
     fuse.SetPosition({CELL / 2 - FUSE_SIZE / 2 + 4, CELL / 2 - FUSE_SIZE / 2 + 2});
     kit::Pulse(fuse, 1.08f, 0.8f);
 
-    TextStyle style = kit::StyleOn(Tone::Neutral, 24);
+    TextStyle style = kit::StyleOn(Tone::Danger, 36);
     style.flow = TextFlow::Line;
-    Label& timer = kit::Text(fuse, std::to_string(static_cast<int>(seconds)), style, {40, 30});
-    timer.Owner().SetPosition({-2, -4});
+    Label& timer = kit::Text(fuse, std::to_string(static_cast<int>(seconds)), style, {50, 40});
+    timer.Owner().SetPosition({-2, -3});
 
     Object& blast = kit::Art(fuse, Picture("board/blast"), 2.2f * CELL).Owner().SetName("Explosion");
     blast.SetPosition(-fuse.Position()).SetActive(false);
