@@ -47,7 +47,6 @@ const std::map<std::string_view, Instrument> INSTRUMENTS = {
     {"synthesiser", {.program = 90}},
     {"taiko", {.program = 116}},
     {"timpani", {.program = 47}},
-    {"trumpet", {.program = 56}},
     {"vibraphone", {.program = 11}},
     {"violin", {.program = 40}},
     {"voice", {.program = 53}},
