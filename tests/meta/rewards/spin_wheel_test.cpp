@@ -147,7 +147,7 @@ TEST_F(MenuWheel, LeavingTakesNoMoreSpinsAndTheNextVisitStartsAfresh)
     Press("spinButton");
     ASSERT_TRUE(WaitUntil([&wheel] { return wheel.IsOpen(); }, 2));
     EXPECT_EQ(wheel.wheel->Rotation(), 0);
-    EXPECT_TRUE(Shows("Spin the wheel and win prizes!"));
+    EXPECT_TRUE(Shows("Spin the wheel and win rewards!"));
     EXPECT_EQ(wheel.VisitTable().Total(), 85);
     for (int slot = 0; slot < SpinWheel::SPINS_PER_VISIT; ++slot)
     {

@@ -44,7 +44,7 @@ TEST_F(UnlockInALevel, ARandomUnlockFindsTheOneLockedItemWhateverTheKindDrawnFir
                                EXPECT_EQ(Data::UiManager->backgrounds.front()->GetPicture(),
                                          Picture("backgrounds/bg4"));
                            }},
-                          {"TILES" + std::string(CANDLES) + "locked", "New tiles!", [](int chosenSets) {
+                          {"TILES" + std::string(CANDLES) + "locked", "New tile set!", [](int chosenSets) {
                                EXPECT_TRUE(Data::IsTileSetChosen(CANDLES));
                                EXPECT_EQ(Data::CustomTileSelected(), chosenSets);
                            }}};
