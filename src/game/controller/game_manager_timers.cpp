@@ -56,6 +56,9 @@ void Zelmor_GameManager::MainController()
     Zelmor_UiManager& ui = *Data::UiManager;
     if (Data::NoTimer)
         ui.timePanel.HideTimer();
+    // The last tiles were taken in time, and the level is won, however long their removal takes.
+    else if (Data::BoardManager->AllTilesTaken())
+        return;
     else if (Timer() <= 0 && ui.ActivePopupWindow() != PopupWindowType::TimeUpWindow)
         ui.OpenPopupWindow(PopupWindowType::TimeUpWindow);
 }
