@@ -149,7 +149,12 @@ std::optional<Zelmor_BoardManager::TilePair> Zelmor_BoardManager::FindValidMatch
 
 bool Zelmor_BoardManager::IsValidMatchExist() const
 {
-    return std::ranges::all_of(_gridTiles, [](const auto& tile) { return tile->IsMatched(); }) || FindValidMatch();
+    return AllTilesTaken() || FindValidMatch();
+}
+
+bool Zelmor_BoardManager::AllTilesTaken() const
+{
+    return std::ranges::all_of(_gridTiles, [](const auto& tile) { return tile->IsMatched(); });
 }
 
 void Zelmor_BoardManager::ShuffleIfStuck()

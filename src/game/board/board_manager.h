@@ -56,6 +56,8 @@ public:
     std::optional<TilePair> FindValidMatch() const;
     /// Also true when no tile is left in play, since such a board needs no shuffle.
     bool IsValidMatchExist() const;
+    /// No tile is left in play: the board is won, though the last ones may still be on their way out.
+    bool AllTilesTaken() const;
     void ShuffleIfStuck();
     /// One move of the opponent in a duel.
     void PlayValidMatch();

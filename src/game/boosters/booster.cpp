@@ -86,12 +86,37 @@ void Zelmor_Booster::Spend(Zelmor_BoosterItem& item, std::string_view analyticsN
     {
         item.SetFirstTime(false);
         item.Activate();
-        if (Zelmor_Booster& booster = *Instance(); booster.firstTimeDimmer)
-            booster.firstTimeDimmer->SetActive(false);
+        Zelmor_Booster& booster = *Instance();
+        std::erase(booster.m_introductions, &item);
+        booster.ShowNextIntroduction();
         return;
     }
     item.UpdateBooster(-1);
     AnalyticsManager::LogGlinterraEvent(std::string(analyticsName));
+}
+
+void Zelmor_Booster::Introduce(Zelmor_BoosterItem& item)
+{
+    m_introductions.emplace_back(item);
+    if (m_introductions.size() == 1)
+        ShowNextIntroduction();
+}
+
+void Zelmor_Booster::ShowNextIntroduction()
+{
+    std::erase_if(m_introductions, [](const auto& item) { return !item; });
+    const bool introducing = IsIntroducing();
+    if (firstTimeDimmer)
+        firstTimeDimmer->SetActive(introducing);
+    Data::BoardManager->SetActiveTiles(!introducing);
+    if (!introducing)
+    {
+        m_introductionFreeze.Release();
+        return;
+    }
+    if (!m_introductionFreeze)
+        m_introductionFreeze = Data::HoldTime();
+    m_introductions.front()->ShowIntroduction();
 }
 
 void Zelmor_Booster::CountBoosterUse()

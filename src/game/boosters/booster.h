@@ -51,6 +51,10 @@ public:
     static void ShuffleList(std::vector<Handle<Zelmor_Tile>>& tiles);
     void UpdateCurrentStarText() const;
     int GetStartLevel(Zelmor_BoosterItem::Type type) const;
+    /// Introduces a booster that is new in this level, once those before it have been tried.
+    void Introduce(Zelmor_BoosterItem& item);
+    /// A new booster waits to be tried: the board takes no tap, and the clock and the bombs wait.
+    bool IsIntroducing() const { return !m_introductions.empty(); }
     /// The buy dialog is showing.
     bool IsOpen() const;
     /// The message dialog is showing.
@@ -92,11 +96,16 @@ private:
     Routine ExplosionCheck(std::vector<Zelmor_Node*> nodes, Hold selection);
     Routine FreezeTime();
     void PlayDialogTween() const;
+    /// The first of the waiting introductions shows; with none left, the level goes on.
+    void ShowNextIntroduction();
 
     bool m_bombActive = false;
     bool m_freezetimeActive = false;
     bool m_hintActive = false;
     Hold m_dialogFreeze;
+    /// The new boosters of this level, the one showing first.
+    std::vector<Handle<Zelmor_BoosterItem>> m_introductions;
+    Hold m_introductionFreeze;
     Handle<Zelmor_BoosterItem> m_currentBooster;
 };
 } // namespace Zelmor::Glinterra

@@ -109,23 +109,26 @@ bool Zelmor_BoosterItem::IsFirstTime()
     if (!m_firstTime)
         return false;
 
+    // The controller shows the boosters that are new in this level one at a time.
+    if (const auto& booster = Zelmor_Booster::Instance())
+        booster->Introduce(*this);
+    else
+        ShowIntroduction();
+    return true;
+}
+
+void Zelmor_BoosterItem::ShowIntroduction()
+{
     ChangeLayer(true);
-    if (const auto& booster = Zelmor_Booster::Instance(); booster && booster->firstTimeDimmer)
-        booster->firstTimeDimmer->SetActive(true);
     info->SetActive(true);
     addBtn->Owner().SetActive(false);
     boosterBtn->SetInteractable(true);
-    Data::BoardManager->SetActiveTiles(false);
-    m_introductionFreeze = Data::HoldTime();
-    return true;
 }
 
 void Zelmor_BoosterItem::Activate()
 {
-    m_introductionFreeze.Release();
     ChangeLayer(false);
     info->SetActive(false);
-    Data::BoardManager->SetActiveTiles(true);
     const bool isTest = Data::GameManager && Data::GameManager->isTest;
     UpdateBooster(1 + (isTest ? TEST_BOOSTER_COUNT : 0));
 }

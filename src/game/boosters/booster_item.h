@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/state/latch.h"
 
 #include <string_view>
 
@@ -33,8 +32,11 @@ public:
     /// The stored count.
     int CurrentAvailable() const;
 
-    /// Whether the free first use is pending; settles the first-time flag. Asked only at an allowed level.
+    /// Whether the free first use is pending; settles the first-time flag and has the button introduced. Asked only
+    /// at an allowed level.
     bool IsFirstTime();
+    /// Lifts the button with its bubble, for the free first use.
+    void ShowIntroduction();
     /// The free first use is over: the button goes back in line, and one booster is given on top.
     void Activate();
     /// Changes the stored count, and shows it.
@@ -87,7 +89,5 @@ private:
 
     bool m_selected = false;
     bool m_firstTime = false;
-    /// The board takes no tap while the introduction asks for the booster, so the level's clock waits too.
-    Hold m_introductionFreeze;
 };
 } // namespace Zelmor::Glinterra

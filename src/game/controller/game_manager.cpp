@@ -41,6 +41,9 @@ void Zelmor_GameManager::Init()
         ui.levelPanel.ShowLevelText(false);
     ui.levelPanel.Set(Data::CurrentLevel());
     ui.UpdatedGemText();
+    // The clock runs from the first frame, unless something holds it already: its time shows either way.
+    if (!Data::IsTutorial() && !Data::NoTimer)
+        ui.timePanel.Set(TimeText());
     if (!Data::IsTutorial())
         ReportLevelStart();
     StartRoutine(ShowRateUs());

@@ -150,6 +150,8 @@ private:
     float ComboTimer();
     float Timer();
     void CheckMidLevelInterstitial();
+    /// "mm:ss", with none below zero.
+    std::string TimeText() const;
     void ShowTime() const;
     Routine StayStill();
     void BounceHintButton();

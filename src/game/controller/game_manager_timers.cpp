@@ -25,6 +25,11 @@ constexpr float LONGEST_SHOWN_TIME = 1e9f;
 constexpr float HINT_BOUNCE_SCALE = 0.9f;
 constexpr int HINT_BOUNCE_LOOPS = 6;
 
+int WholeSeconds(float time)
+{
+    return static_cast<int>(std::clamp(time, 0.0f, LONGEST_SHOWN_TIME));
+}
+
 /// The time left at which a long level breaks for an ad; none for a short one.
 std::optional<float> InterstitialThreshold(GridSize size, float totalTime)
 {
@@ -56,6 +61,9 @@ void Zelmor_GameManager::MainController()
     Zelmor_UiManager& ui = *Data::UiManager;
     if (Data::NoTimer)
         ui.timePanel.HideTimer();
+    // The last tiles were taken in time, and the level is won, however long their removal takes.
+    else if (Data::BoardManager->AllTilesTaken())
+        return;
     else if (Timer() <= 0 && ui.ActivePopupWindow() != PopupWindowType::TimeUpWindow)
         ui.OpenPopupWindow(PopupWindowType::TimeUpWindow);
 }
@@ -117,10 +125,16 @@ void Zelmor_GameManager::CheckMidLevelInterstitial()
     }
 }
 
+std::string Zelmor_GameManager::TimeText() const
+{
+    const int seconds = WholeSeconds(m_currentTime);
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
 void Zelmor_GameManager::ShowTime() const
 {
-    const int seconds = static_cast<int>(std::clamp(m_currentTime, 0.0f, LONGEST_SHOWN_TIME));
-    const std::string text = fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+    const int seconds = WholeSeconds(m_currentTime);
+    const std::string text = TimeText();
     TimePanel& panel = Data::UiManager->timePanel;
     if (seconds > 0 && seconds <= PULSE_FROM_SECONDS && seconds % PULSE_EVERY_SECONDS == 0 && text != panel.Text())
         panel.Tween();

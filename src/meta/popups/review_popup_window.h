@@ -1,17 +1,27 @@
-// The rate-us popup: the player picks from one to five stars, and a good rating leads to the store page.
+// The rate-us popup: the player picks from one to five stars, and a good rating leads to the store page. The level's
+// clock stands still while it is open.
 #pragma once
 
 #include "core/windows/default_popup_window.h"
 
+#include <memory>
 #include <vector>
 
 class Button;
 
 namespace Zelmor::Glinterra
 {
+class Hold;
+
 class ReviewPopupWindow final : public DefaultPopupWindow
 {
 public:
+    ReviewPopupWindow();
+    ~ReviewPopupWindow() override;
+
+    void OpenWindow() override;
+    void CloseWindow() override;
+
     /// A rating above this opens the store page, and the prompt never comes again.
     static constexpr int GOOD_RATING = 3;
 
@@ -32,5 +42,6 @@ private:
 
     std::vector<Handle<Button>> m_rateUsStarList;
     int currentRating = 0;
+    std::unique_ptr<Hold> m_freeze;
 };
 } // namespace Zelmor::Glinterra

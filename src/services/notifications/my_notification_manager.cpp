@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/time/time.h"
+#include "game/boosters/booster.h"
 #include "game/controller/game_manager.h"
 #include "game/state/data.h"
 #include "localisation/localization_manager.h"
@@ -178,7 +179,17 @@ std::string MyNotificationManager::ConvertToDesiredDataFormat(int weekday)
 void MyNotificationManager::OnLevelStarted(int level)
 {
     if (level == PERMISSION_LEVEL)
-        RequestPermissionAndScheduleNotifications();
+        StartRoutine(AskOnceTheLevelIsIntroduced());
+}
+
+// The system's question would stand over the booster that an introduction asks the player to tap.
+Routine MyNotificationManager::AskOnceTheLevelIsIntroduced()
+{
+    // The boosters introduce themselves as the scene starts, which may be after the level has.
+    co_await NextFrame();
+    while (Zelmor_Booster::Instance() && Zelmor_Booster::Instance()->IsIntroducing())
+        co_await NextFrame();
+    RequestPermissionAndScheduleNotifications();
 }
 
 void MyNotificationManager::RequestPermissionAndScheduleNotifications()

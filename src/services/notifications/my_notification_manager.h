@@ -1,5 +1,6 @@
 // Brings players back with reminders at 13:00: four tournament days a week, one weekly and one daily, in the player's
-// language and only while their notification setting is on. It asks for the permission when level 3 starts.
+// language and only while their notification setting is on. It asks for the permission when level 3 starts, once the
+// level has introduced what is new in it.
 #pragma once
 
 #include "core/singleton_behaviour.h"
@@ -48,6 +49,8 @@ private:
     void OnStart() override;
     void OnDestroy() override;
 
+    /// Asks for the permission once the level's introductions are done.
+    Routine AskOnceTheLevelIsIntroduced();
     void ReportOpening(const std::string& data);
     void ScheduleLaunchNotifications();
     void ScheduleOnWeekday(const char* channel, int weekday, const std::string& titleKey,

@@ -80,6 +80,29 @@ TEST_F(Boosters, TheFirstUseAtItsLevelIsFreeAndGivesOneOnTop)
     EXPECT_EQ(Stored().GetInt("powerup_total_use"), 1);
 }
 
+TEST_F(Boosters, NewBoostersAreIntroducedOneAtATimeAndTheClockWaitsForTheLast)
+{
+    StartBoard({"ABCD ABCD ABCD ABCD"}, {.preferences = {{CURRENT_LEVEL, 8}, {SHUFFLE_INIT, 1}, {BOMB_INIT, 1}}});
+    const float timeLeft = Data::GameManager->CurrentTime();
+    EXPECT_EQ(Data::UiManager->timePanel.Text(), "01:40") << "the time shows while the clock waits";
+    EXPECT_TRUE(Controller().shuffle->info->IsActive());
+    EXPECT_FALSE(Controller().bomb->info->IsActive());
+
+    Press("shuffleButton");
+    Wait(1);
+    EXPECT_TRUE(Controller().bomb->info->IsActive());
+    EXPECT_FALSE(Board().AcceptsTaps());
+    EXPECT_EQ(Data::GameManager->CurrentTime(), timeLeft);
+
+    Press("bombButton");
+    Wait(1.5f);
+    EXPECT_FALSE(Controller().bomb->info->IsActive());
+    EXPECT_TRUE(Board().AcceptsTaps());
+    EXPECT_LT(Data::GameManager->CurrentTime(), timeLeft) << "the clock runs once both have been tried";
+    EXPECT_EQ(Stored().GetInt(CURRENT_SHUFFLE), 1);
+    EXPECT_EQ(Stored().GetInt(CURRENT_BOMB), 1);
+}
+
 TEST_F(Boosters, AUseCountedAtTheTopOfItsRangeStaysThere)
 {
     constexpr int TOP = std::numeric_limits<int>::max();

@@ -106,6 +106,35 @@ TEST_F(LevelEnd, ABombBoosterThatTakesTheLastTilesWinsTheLevelOnce)
     EXPECT_EQ(Data::CurrentCollectedGem(), 1);
 }
 
+// The tiles that empty the board go half a second after they were taken, which may be after the clock has run out.
+TEST_F(LevelEnd, TheLastTilesTakenAtTheBuzzerWinWithNoTimeUpOverTheClearedBoard)
+{
+    const std::pair<std::string_view, std::function<void()>> lastTakes[] = {
+        {"a pair",
+         [] {
+             TapPair({3, 1}, {4, 1});
+         }},
+        {"the bomb booster", [] { Press("bombButton"); }},
+    };
+    for (const auto& [how, take] : lastTakes)
+    {
+        SCOPED_TRACE(how);
+        StartBoard({.rows = "AABB", .seconds = 2}, {.preferences = {{"CurrentLevel;", 12}, {"CurrentBomb", 1}}});
+        const int clearedBefore = log.Count("Level Cleared");
+        TapPair({1, 1}, {2, 1});
+        ASSERT_TRUE(WaitUntil([] { return Data::GameManager->CurrentTime() < 0.3f; }));
+        take();
+        const float timeLeft = Data::GameManager->CurrentTime();
+        ASSERT_GT(timeLeft, 0);
+
+        Wait(WHOLE_LEVEL_END);
+        EXPECT_EQ(Data::GameManager->CurrentTime(), timeLeft) << "the clock stops as the board is won";
+        EXPECT_EQ(Data::UiManager->ActivePopupWindow(), PopupWindowType::None);
+        EXPECT_FALSE(Shows("Time's up!"));
+        EXPECT_EQ(Data::CurrentLevel(), 13);
+        EXPECT_EQ(log.Count("Level Cleared"), clearedBefore + 1);
+    }
+}
 TEST_F(LevelEnd, TheMeterCountsOnlyTheStarsThereAreAndOpensTheGiftAtEachFill)
 {
     // A meter of 5000 or more is one whose level was left before it had counted.

@@ -127,4 +127,30 @@ TEST_F(SmallPopups, APoorRatingMayBeAskedForAgainElsewhereAndAGoodOneLeadsToTheS
         showRateUs = Stored().GetInt("ShowRateUs");
     }
 }
+TEST_F(SmallPopups, TheRatingQuestionHoldsTheClockUntilItIsAnsweredOrPutAside)
+{
+    const std::pair<std::string_view, std::function<void()>> answers[] = {
+        {"a rating",
+         [] {
+             Press("star2");
+             Press("sendRateBtn");
+         }},
+        {"not now", [] { Press("reviewCloseButton"); }},
+    };
+    for (const auto& [answer, give] : answers)
+    {
+        SCOPED_TRACE(answer);
+        StartBoard({"AABB"}, {.preferences = {{"CurrentLevel;", 4}, {"ShowRateUs", 1}, {"ShowRateUs4", 0}}});
+        Wait(0.5f);
+        ASSERT_EQ(ActivePopup(), PopupWindowType::Review);
+        const float time = Data::GameManager->CurrentTime();
+        Wait(5);
+        EXPECT_EQ(Data::GameManager->CurrentTime(), time);
+
+        give();
+        Wait(1);
+        EXPECT_EQ(ActivePopup(), PopupWindowType::None);
+        EXPECT_NEAR(Data::GameManager->CurrentTime(), time - 1, 0.05f);
+    }
+}
 } // namespace Zelmor::Glinterra

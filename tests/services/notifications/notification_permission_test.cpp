@@ -13,7 +13,11 @@ using NotificationPermission = AppTest;
 
 TEST_F(NotificationPermission, TheThirdLevelAsksOnceWhetherRemindersMayBeShown)
 {
-    Start({.scene = "Game", .preferences = {{"CurrentLevel;", 3}}});
+    // The hint booster is new there, and its introduction comes first.
+    Start({.scene = "Game", .preferences = {{"CurrentLevel;", 3}, {"HintInit", 1}}});
+    playtest::Wait(1);
+    EXPECT_FALSE(CanPress("notificationAllowButton"));
+    Press("hintButton");
     playtest::Wait(1);
     ASSERT_TRUE(CanPress("notificationAllowButton"));
     EXPECT_TRUE(Shows("May Glinterra remind you of new tournaments and daily rewards?"));
