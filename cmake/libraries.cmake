@@ -2,6 +2,8 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+# For a window that another program destroys: SDL's X11 driver leaves Xlib's errors to the program.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET pangocairo librsvg-2.0 freetype2)
 pkg_check_modules(Gio REQUIRED IMPORTED_TARGET gio-2.0)
 pkg_check_modules(FluidSynth REQUIRED IMPORTED_TARGET fluidsynth)

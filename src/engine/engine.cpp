@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/painter.h"
+#include "engine/ui/layout.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -70,7 +71,7 @@ void Engine::RunFrame(float realSeconds)
     {
         window->SetTyping(input.Focused() != nullptr);
         window->PollEvents(m_events);
-        m_pixelSize = window->PixelSize();
+        Resize(window->PixelSize());
     }
     clock.Advance(realSeconds);
     HandleEvents();
@@ -117,6 +118,18 @@ void Engine::HandleEvents()
             Log::Guarded("Handling input failed", [&] { input.Route(event, toStage.Apply(event.pixel)); });
     }
     m_events.clear();
+}
+
+void Engine::Resize(Vec2 pixelSize)
+{
+    m_pixelSize = pixelSize;
+    const Vec2 stageSize = StageSizeFor(pixelSize);
+    if (stageSize == stage.Size())
+        return;
+    stage.Resize(stageSize);
+    // The listeners read sizes and places.
+    Layout::Update();
+    stageResized.Raise();
 }
 
 void Engine::SetPaused(bool paused)

@@ -19,7 +19,7 @@ class Engine
 public:
     struct Options
     {
-        /// Its shape fixes the stage's for the run.
+        /// Its shape gives the stage's, until Resize.
         Vec2 pixelSize{720, 1280};
         std::uint64_t seed = 0;
         /// Seconds since 1970, UTC.
@@ -45,6 +45,10 @@ public:
     /// Tells the components that the app quits and destroys them. The destructor does so if nobody has.
     void ShutDown();
 
+    /// The frames have this many pixels from now on. The stage takes the shape that a start at this size would give
+    /// it, and raises stageResized when that shape is a new one. A window's frames call it themselves.
+    void Resize(Vec2 pixelSize);
+
     /// What the frame looks like now.
     const DrawList& BuildDrawList();
     /// From global positions to the window's pixels.
@@ -63,6 +67,7 @@ public:
 
     /// The very last step of every frame.
     Event<> frameEnded;
+    Event<> stageResized;
     int targetFrameRate = 60;
     bool quitRequested = false;
     bool shuttingDown = false;

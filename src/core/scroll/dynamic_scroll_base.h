@@ -73,6 +73,8 @@ private:
     Vec2 ViewSize() const { return m_scrollRect->viewport->Size(); }
 
     void OnScroll();
+    /// For a window that has taken another shape.
+    void FitToView();
     /// Each moves one item that has left the viewport to the other end, and tells whether there was one.
     bool RecycleVertically(float movement);
     bool RecycleHorizontally(float movement);
@@ -93,5 +95,7 @@ private:
     Tween m_forceMoveTween;
     /// The template's length along the list, known once a copy exists.
     std::optional<float> m_itemLength;
+    /// The viewport's length along the list when the items were last placed for it.
+    float m_viewLength = 0;
 };
 } // namespace dynamicscroll

@@ -1,6 +1,7 @@
 #include "core/scroll/dynamic_scroll_base.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
 
 #include <algorithm>
@@ -32,6 +33,8 @@ void DynamicScrollBase::Attach(DynamicScrollRect& scrollRect)
         m_isDragging = false;
         OnEndDragEvent.Raise(pointer);
     });
+    m_viewLength = Along(ViewSize());
+    Scenes::StageResized().Subscribe(*this, &DynamicScrollBase::FitToView);
     scrollRect.onStopMoving.Subscribe(*this, [this] {
         if (centralizeOnStop && m_centralizedObject)
             MoveToIndex(m_centralizedObject->CurrentIndex(), CENTRALIZE_DURATION);
@@ -94,6 +97,26 @@ void DynamicScrollBase::InitializeObj(int index)
     const float fromStart = static_cast<float>(index) * *m_itemLength + LengthOf(*item) / 2 + spacing;
     const float fromCentre = fromStart - Along(ViewSize()) / 2;
     item->ItemRect().SetPosition(m_isHorizontal ? Vec2{fromCentre, 0} : Vec2{0, -fromCentre});
+}
+
+// The items stand where they would have been placed in a view of the new length, and the content moves the other
+// way, so that nothing moves on screen; then the view returns within its new limits as from a drag past them.
+void DynamicScrollBase::FitToView()
+{
+    const float before = std::exchange(m_viewLength, Along(ViewSize()));
+    const std::vector<ScrollItem*> items = ItemsInUse();
+    if (before == m_viewLength || items.empty())
+        return;
+    const float shift = (m_viewLength - before) / 2;
+    const Vec2 along = m_isHorizontal ? Vec2{-shift, 0} : Vec2{0, shift};
+    for (ScrollItem* item : items)
+        item->ItemRect().SetPosition(item->ItemRect().Position() + along);
+    m_scrollRect->content->SetPosition(m_scrollRect->ContentPosition() - along);
+    m_lastPos = m_scrollRect->ContentPosition();
+    // The limits that it was returning to are those of the old length.
+    m_scrollRect->needElasticReturn = false;
+    RefreshPosition();
+    OnScroll();
 }
 
 void DynamicScrollBase::ToggleScroll(bool active)

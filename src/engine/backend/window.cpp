@@ -1,5 +1,7 @@
 #include "engine/backend/window.h"
 
+#include "engine/backend/lost_window.h"
+
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/texture.h"
 
@@ -75,6 +77,8 @@ Window::Window(const Options& options)
     if (!renderer)
         Fail("Can't draw in the window");
     m_renderer.reset(renderer, SDL_DestroyRenderer);
+    // Not before: a renderer may make the window anew.
+    LostWindow::Watch(window);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_StopTextInput();
 }
@@ -83,6 +87,7 @@ Window::~Window()
 {
     m_renderer.reset();
     m_window.reset();
+    LostWindow::Settle();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -176,6 +181,8 @@ void Window::Render(const DrawList& list)
 
 void Window::Present(const DrawList& list)
 {
+    if (LostWindow::IsLost())
+        return;
     Render(list);
     SDL_RenderPresent(m_renderer.get());
     m_needsRedraw = false;

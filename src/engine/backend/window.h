@@ -60,4 +60,5 @@ private:
     std::shared_ptr<SDL_Window> m_window;
     std::shared_ptr<SDL_Renderer> m_renderer;
     bool m_needsRedraw = true;
+    bool m_quitForLoss = false;
 };

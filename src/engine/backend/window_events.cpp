@@ -1,6 +1,10 @@
 #include "engine/backend/window.h"
 
+#include "engine/backend/lost_window.h"
+
 #include <SDL.h>
+
+#include <utility>
 
 using enum InputEvent::Kind;
 
@@ -39,6 +43,9 @@ void Window::PollEvents(std::vector<InputEvent>& events)
     for (SDL_Event event; SDL_PollEvent(&event);)
         if (auto translated = Translate(event))
             events.push_back(std::move(*translated));
+    // Destroyed by another program: the game quits as when the player closes it.
+    if (LostWindow::IsLost() && !std::exchange(m_quitForLoss, true))
+        events.push_back(InputEvent{Quit});
 }
 
 // On a dense screen the window has more pixels than the points in which the mouse moves.

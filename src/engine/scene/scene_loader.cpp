@@ -100,4 +100,9 @@ Vec2 StageSize()
 {
     return Engine::Current().stage.Size();
 }
+
+Event<>& StageResized()
+{
+    return Engine::Current().stageResized;
+}
 } // namespace Scenes

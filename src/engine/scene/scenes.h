@@ -32,8 +32,12 @@ Object& Root();
 /// The root of what survives scene loads.
 Object& KeptRoot();
 
-/// The size of the screen in stage units: 720 wide or 1280 high, and no less the other way. Fixed for the run.
+/// The size of the screen in stage units: 720 wide or 1280 high, and no less the other way. It follows the window's
+/// shape.
 Vec2 StageSize();
+/// Raised when the window takes another shape, after the roots have taken the new stage size and before the frame's
+/// updates. Whatever was fitted to the stage when it was built fits itself again here.
+Event<>& StageResized();
 
 /// The first component of a kind on any active object. It walks the whole tree, so keep the answer.
 template <typename T>

@@ -13,6 +13,13 @@ std::unique_ptr<Object> Stage::MakeRoot(std::string name) const
     return root;
 }
 
+void Stage::Resize(Vec2 size)
+{
+    m_size = size;
+    m_keptRoot->SetSize(size);
+    m_sceneRoot->SetSize(size);
+}
+
 std::string Stage::Describe(const Component& component)
 {
     const char* mangled = typeid(component).name();

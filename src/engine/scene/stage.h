@@ -10,6 +10,8 @@ public:
     explicit Stage(Vec2 size);
 
     Vec2 Size() const { return m_size; }
+    /// Both roots take the new size, and everything anchored to them follows at the next layout.
+    void Resize(Vec2 size);
     Object& SceneRoot() const { return *m_sceneRoot; }
     Object& KeptRoot() const { return *m_keptRoot; }
 

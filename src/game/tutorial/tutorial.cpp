@@ -1,5 +1,6 @@
 #include "game/tutorial/tutorial.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/board/board_manager.h"
@@ -21,6 +22,11 @@ void Zelmor_Tutorial::OnCreate()
 void Zelmor_Tutorial::OnStart()
 {
     StartRoutine(Opening());
+    // The board takes another place in a window of another shape.
+    Scenes::StageResized().Subscribe(*this, [this] {
+        if (handAnim && handAnim->IsActive())
+            PointAtFirstPair();
+    });
 }
 
 Routine Zelmor_Tutorial::Opening()
@@ -34,10 +40,16 @@ Routine Zelmor_Tutorial::Opening()
     SequenceNext(true, 0);
     if (handAnim && !tutorialSequence.empty() && !tutorialSequence.front().pairTile.empty())
     {
-        handAnim->SetGlobalPosition(tutorialSequence.front().pairTile.front()->Owner().GlobalPosition());
+        PointAtFirstPair();
         handAnim->SetActive(true);
     }
     co_await EndOfFrame();
+}
+
+void Zelmor_Tutorial::PointAtFirstPair()
+{
+    if (const Zelmor_Tile* tile = tutorialSequence.front().pairTile.front().Get())
+        handAnim->SetGlobalPosition(tile->Owner().GlobalPosition());
 }
 
 void Zelmor_Tutorial::GetTileSequence()

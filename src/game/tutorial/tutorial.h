@@ -78,6 +78,8 @@ private:
     void OnStart() override;
 
     Routine Opening();
+    /// Puts the hand on the first step's first tile, where it is drawn now.
+    void PointAtFirstPair();
     Routine Step(bool pathValid, float t);
     Routine Finish();
 

@@ -1,6 +1,7 @@
 #include "meta/map/background_scroll.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/scenes.h"
 #include "game/state/data.h"
 
 namespace Zelmor::Glinterra
@@ -19,12 +20,23 @@ Routine BackgroundScroll::SetUp()
     const int index = GetCurrentIndex();
     verticalDynamicScroll.Initiate(verticalScroll, backgrounds, index, referenceObject, true);
     verticalDynamicScroll.MoveToIndex(index, SCROLL_DOWN_DURATION);
+    verticalScroll->onBeginDrag.Subscribe(*this, [this] { m_movedByPlayer = true; });
+    verticalScroll->onWheel.Subscribe(*this, [this] { m_movedByPlayer = true; });
+    Scenes::StageResized().Subscribe(*this, &BackgroundScroll::FitToStage);
     co_await EndOfFrame();
 
     co_await Seconds(REARM_DELAY);
 
     for (DynamicScrollBackground* page : verticalDynamicScroll.objectPool.GetAllWithState(true))
         page->SetAnimationPlayed(false);
+}
+
+// Until the player moves the map, a window of another shape shows it as a start at that shape would: at the current
+// level's page.
+void BackgroundScroll::FitToStage()
+{
+    if (!m_movedByPlayer)
+        verticalDynamicScroll.GoToIndex(GetCurrentIndex());
 }
 
 int BackgroundScroll::GetCurrentIndex() const

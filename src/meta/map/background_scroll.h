@@ -34,7 +34,9 @@ public:
 private:
     void OnStart() override;
     Routine SetUp();
+    void FitToStage();
 
     dynamicscroll::DynamicScroll<AnimatedBackgroundData, DynamicScrollBackground> verticalDynamicScroll;
+    bool m_movedByPlayer = false;
 };
 } // namespace Zelmor::Glinterra

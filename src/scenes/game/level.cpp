@@ -31,41 +31,82 @@ constexpr float TRAY_RIM = NodeGrid::RING_OFFSET + 14;
 /// At the sides, for the stars of such a path.
 constexpr float SIDE_MARGIN = 12;
 
+// A stage unit stays the same part of a world unit on every screen, so the camera shows as many world units as the
+// stage is high.
+void FitCamera(Zelmor_ViewPortHandler& viewport)
+{
+    viewport.UnitsSize = Scenes::StageSize().y / STAGE_UNITS_PER_WORLD_UNIT;
+    viewport.ComputeResolution();
+}
+
 Object& BuildWorld(Object& root)
 {
     Object& world = kit::Layer(root, "Board", kit::Order::BOARD).AddChild("World");
     Object& camera = root.AddChild("Camera");
     camera.Add<Camera>().world = world;
-    camera.Add<Zelmor_ViewPortHandler>().UnitsSize = Scenes::StageSize().y / STAGE_UNITS_PER_WORLD_UNIT;
+    auto& viewport = camera.Add<Zelmor_ViewPortHandler>();
+    FitCamera(viewport);
+    Scenes::StageResized().Subscribe(viewport, [&viewport] { FitCamera(viewport); });
     camera.Add<Zelmor_Camera>().shakeAmount = SHAKE_AMOUNT;
     return world;
 }
 
-/// `room` is in world units.
+/// The stage without the margins, in world units.
+Rect BoardRoom(Insets margins)
+{
+    const Rect stage = Rect::Around({}, Scenes::StageSize());
+    return {(stage.min + Vec2{margins.left + SIDE_MARGIN, margins.bottom}) / STAGE_UNITS_PER_WORLD_UNIT,
+            (stage.max - Vec2{margins.right + SIDE_MARGIN, margins.top}) / STAGE_UNITS_PER_WORLD_UNIT};
+}
+
+Vec2 TraySize(GridSize size)
+{
+    return size.Extent() + Vec2{TRAY_RIM, TRAY_RIM} * 2;
+}
+
+/// The scale at which the board's tray fills as much of a room of that size, in world units, as it can.
+float TrayFit(GridSize size, Vec2 room)
+{
+    const Vec2 tray = TraySize(size);
+    return std::min(room.x / tray.x, room.y / tray.y);
+}
+
 Zelmor_TileGrid& BuildNodeBoard(Object& parent, GridSize size, Vec2 room)
 {
-    const Vec2 tray = size.Extent() + Vec2{TRAY_RIM, TRAY_RIM} * 2;
-    const float fit = std::min(room.x / tray.x, room.y / tray.y);
+    const float fit = TrayFit(size, room);
     Object& object = parent.AddChild(fmt::format("{}x{}", size.columns, size.rows));
     object.SetScale(fit / Zelmor_LevelGenerator::BoardScale(size)).SetRasterScale(fit);
 
     auto& grid = object.Add<Zelmor_TileGrid>(size);
-    grid._tileBg = kit::PaintRounded(kit::Box(object, tray), kit::Colors::INK.WithAlpha(0.38f), 40).Owner();
+    grid._tileBg = kit::PaintRounded(kit::Box(object, TraySize(size)), kit::Colors::INK.WithAlpha(0.38f), 40).Owner();
     return grid;
+}
+
+/// Places the nodes and the tiles in the room that the stage has now, as the level's start did.
+void FitBoard(const Zelmor_BoardManager& board, Insets margins)
+{
+    const Rect room = BoardRoom(margins);
+    board.nodeParent->SetPosition(room.Centre());
+    board.boardParent->Parent()->SetPosition(room.Centre());
+    if (!board.IsBuilt())
+        return;
+    const GridSize size = board.NodeBoard().Grid().Size();
+    const float fit = TrayFit(size, room.Size());
+    const float scale = fit / Zelmor_LevelGenerator::BoardScale(size);
+    board.NodeBoard().Owner().SetScale(scale).SetRasterScale(fit);
+    board.boardParent->SetScale(scale).SetRasterScale(fit);
 }
 
 Zelmor_BoardManager& BuildBoard(Object& world, Insets margins)
 {
-    const Rect stage = Rect::Around({}, Scenes::StageSize());
-    const Rect room{(stage.min + Vec2{margins.left + SIDE_MARGIN, margins.bottom}) / STAGE_UNITS_PER_WORLD_UNIT,
-                    (stage.max - Vec2{margins.right + SIDE_MARGIN, margins.top}) / STAGE_UNITS_PER_WORLD_UNIT};
-
-    Object& nodes = world.AddChild("Nodes").SetPosition(room.Centre());
-    auto& board = world.AddChild("Tiles").SetPosition(room.Centre()).AddChild("Board").Add<Zelmor_BoardManager>();
+    Object& nodes = world.AddChild("Nodes");
+    auto& board = world.AddChild("Tiles").AddChild("Board").Add<Zelmor_BoardManager>();
     board.boardParent = board.Owner();
     board.nodeParent = nodes;
-    board.nodeBoardTemplate = [room](Object& parent, GridSize size) -> Zelmor_TileGrid& {
-        return BuildNodeBoard(parent, size, room.Size());
+    FitBoard(board, margins);
+    Scenes::StageResized().Subscribe(board, [&board, margins] { FitBoard(board, margins); });
+    board.nodeBoardTemplate = [margins](Object& parent, GridSize size) -> Zelmor_TileGrid& {
+        return BuildNodeBoard(parent, size, BoardRoom(margins).Size());
     };
     board._linePath = BuildPathLine;
     board.correctFX = BuildMatchBurst;
