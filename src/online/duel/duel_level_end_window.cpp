@@ -99,7 +99,8 @@ void DuelLevelEndWindow::OpenWindow()
         break;
     }
     AnimatePlayers();
-    ShowGems(*duelGemText, gems);
+    // Opened again after the gift cards, it still shows what will be paid.
+    ShowGems(*duelGemText, m_collectedGems.value_or(gems));
 }
 
 void DuelLevelEndWindow::AnimatePlayers()
@@ -168,6 +169,7 @@ void DuelLevelEndWindow::CollecStar(int value)
 
 void DuelLevelEndWindow::CollectGem(int value)
 {
+    m_collectedGems = value;
     ShowGems(*duelGemText, value);
 }
 
