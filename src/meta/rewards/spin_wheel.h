@@ -40,6 +40,8 @@ public:
 
     void OpenWindow() override;
     void CloseWindow() override;
+    /// The scene's own back key leaves it through `OnEscape`, and only when leaving is allowed.
+    bool OnBackKey() override { return false; }
 
     void SpinRewarded();
     void Spin();

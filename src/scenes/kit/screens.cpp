@@ -170,10 +170,23 @@ void CloseOnBack(Object& panel)
     canvas.hidden.Subscribe(panel, [&panel] { Input::ReleaseBack(panel); });
 }
 
-void CloseWindowOnBack(WindowBase& window)
+void CloseOnBack(Canvas& canvas)
+{
+    canvas.shown.Subscribe(canvas, [&canvas] { Input::CaptureBack(canvas, [&canvas] { canvas.SetEnabled(false); }); });
+    canvas.hidden.Subscribe(canvas, [&canvas] { Input::ReleaseBack(canvas); });
+}
+
+void LeaveBackToScene(Object& panel)
+{
+    auto& canvas = panel.Get<Canvas>();
+    canvas.shown.Subscribe(panel, [&panel] { Input::OfferBack(panel, [] { return false; }); });
+    canvas.hidden.Subscribe(panel, [&panel] { Input::ReleaseBack(panel); });
+}
+
+void OfferBackWhileOpen(WindowBase& window)
 {
     Canvas& canvas = *window.canvas;
-    canvas.shown.Subscribe(window, [&window] { Input::CaptureBack(window, [&window] { window.CloseWindow(); }); });
+    canvas.shown.Subscribe(window, [&window] { Input::OfferBack(window, [&window] { return window.OnBackKey(); }); });
     canvas.hidden.Subscribe(window, [&window] { Input::ReleaseBack(window); });
 }
 } // namespace kit
