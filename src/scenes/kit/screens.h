@@ -91,6 +91,8 @@ void CloseOnBack(Object& panel);
 void CloseOnBack(Canvas& canvas);
 /// While the panel is shown and in front, the back key goes to the scene's own handling, which names the panel.
 void LeaveBackToScene(Object& panel);
+/// While the panel is shown and in front, the back key does nothing.
+void KeepBack(Object& panel);
 /// While the window is open and in front, the back key does what `WindowBase::OnBackKey` says. Every window the kit
 /// makes has it.
 void OfferBackWhileOpen(WindowBase& window);

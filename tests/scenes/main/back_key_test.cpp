@@ -132,3 +132,20 @@ TEST_F(BackKey, WithNothingInFrontAsksWhetherToQuitAndThenClosesTheQuestion)
     EXPECT_FALSE(IsShown(*Main().exitPanel));
     EXPECT_FALSE(IsShown(Main().duelUnlockedWindow->Owner()));
 }
+
+TEST_F(BackKey, TheWelcomeScreenWaitsForItsAnswer)
+{
+    Start({.scene = "Main",
+           .preferences = {{"NickName", "Ana"}, {"SelectedAvatar", 3}},
+           .settings = R"({"consent":{"welcome_screen":true}})"});
+    playtest::Wait(1);
+    ASSERT_TRUE(CanPress("acceptButton"));
+    playtest::PressBack();
+    playtest::Wait(0.5f);
+    EXPECT_TRUE(CanPress("acceptButton"));
+    EXPECT_FALSE(IsShown(*Main().exitPanel));
+
+    Press("acceptButton");
+    playtest::PressBack();
+    EXPECT_TRUE(IsShown(*Main().exitPanel));
+}
