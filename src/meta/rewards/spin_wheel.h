@@ -40,8 +40,12 @@ public:
 
     void OpenWindow() override;
     void CloseWindow() override;
-    /// The scene's own back key leaves it through `OnEscape`, and only when leaving is allowed.
-    bool OnBackKey() override { return false; }
+    /// In a level as in the menu: `OnEscape`, which leaves only when no-thanks would. Until then the key does nothing.
+    bool OnBackKey() override
+    {
+        OnEscape();
+        return true;
+    }
 
     void SpinRewarded();
     void Spin();
