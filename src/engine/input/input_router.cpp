@@ -27,6 +27,7 @@ bool IsShown(const Object* object)
             return false;
     return true;
 }
+
 bool IsOnShow(const Object* object)
 {
     for (const Object* above = object; above; above = above->Parent())
