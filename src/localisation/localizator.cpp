@@ -6,6 +6,8 @@
 #include "engine/ui/text_input.h"
 #include "localisation/localization_manager.h"
 
+#include <algorithm>
+
 namespace Zelmor::Glinterra
 {
 namespace
@@ -26,11 +28,26 @@ const Font* FontIn(const TranslationInfo& cell)
     return richFont ? &richFont->font : std::get_if<Font>(&cell.Asset());
 }
 
-void ApplyText(Label& label, const LocalizatorInfo& info)
+std::string TranslationOf(const LocalizatorInfo& info)
 {
-    const std::string text = LocalizationManager::GetTranslation(info.key);
-    if (!text.empty())
-        label.SetText(WithCasing(text, info.letterCasing));
+    if (info.parameters.empty())
+        return LocalizationManager::GetTranslation(info.key);
+    return LocalizationManager::GetTranslation(info.key, [&info](PhraseInfo& phrase, const TranslationInfo&) {
+        for (const auto& [name, value] : info.parameters)
+            phrase.SetParameterValue(name, value);
+    });
+}
+
+void ApplyText(Label& label, LocalizatorInfo& info)
+{
+    if (info.shown && label.Text() != *info.shown)
+        return;
+    const std::string text = TranslationOf(info);
+    if (text.empty())
+        return;
+    label.SetText(WithCasing(text, info.letterCasing));
+    if (info.shown)
+        info.shown = label.Text();
 }
 
 void ApplySprite(Image& image, PhraseKey key)
@@ -63,7 +80,7 @@ void ApplyMaterial(Graphic& graphic, PhraseKey key)
         graphic.SetTint(material->tint);
 }
 
-void Apply(const LocalizatorInfo& info)
+void Apply(LocalizatorInfo& info)
 {
     Component* target = info.localizationTarget.Get();
     auto* label = dynamic_cast<Label*>(target);
@@ -89,9 +106,38 @@ Event<> LocalizatorInfo::RequestLocalizationUpdate;
 void Localizator::UpdateLocalization()
 {
     // An asset of the wrong kind costs only its own entry.
-    for (const LocalizatorInfo& info : localizatorInfos)
+    for (LocalizatorInfo& info : localizatorInfos)
         if (!info.key.IsEmpty())
             Log::Guarded(info.key, [&info] { Apply(info); });
+}
+
+void Localizator::Show(Label& label, PhraseKey key, Parameters parameters)
+{
+    Localizator* localizator = label.Owner().Find<Localizator>();
+    if (!localizator)
+        localizator = &label.Owner().Add<Localizator>();
+    LocalizatorInfo& entry = localizator->TextEntryOf(label);
+    entry.key = key;
+    entry.parameters = std::move(parameters);
+    // Taken as its own whatever the label shows now.
+    entry.shown = label.Text();
+    Log::Guarded(key, [&entry] { Apply(entry); });
+}
+
+void Localizator::Show(Label& label, PhraseKey key, std::string_view parameter, int value)
+{
+    Show(label, key, {{std::string(parameter), std::to_string(value)}});
+}
+
+LocalizatorInfo& Localizator::TextEntryOf(Label& label)
+{
+    const auto isText = [&label](const LocalizatorInfo& info) {
+        return info.localizationType == LocalizationType::Text && info.localizationTarget.Get() == &label;
+    };
+    if (const auto found = std::ranges::find_if(localizatorInfos, isText); found != localizatorInfos.end())
+        return *found;
+    return localizatorInfos.emplace_back(
+        LocalizatorInfo{.localizationTarget = Handle<Component>(label), .localizationType = LocalizationType::Text});
 }
 
 void Localizator::OnEnable()

@@ -14,6 +14,9 @@ protected:
     LocalisationFixture()
     {
         LocalizationManager::SetLocalizationInfoAsset(std::make_unique<LocalizationInfoAsset>(R"(
+            [played] n=0
+            en: Played: {n}
+            de: Gespielt: {n}
             [badge]
             en: Badge
             en.sprite: ui/english

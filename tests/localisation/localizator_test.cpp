@@ -16,6 +16,7 @@ using LocalizatorTest = LocalisationFixture;
 constexpr PhraseKey BADGE{"badge"};
 constexpr PhraseKey FACE{"face"};
 constexpr PhraseKey HINT{"hint"};
+constexpr PhraseKey PLAYED{"played"};
 constexpr PhraseKey SHADE{"shade"};
 } // namespace
 
@@ -43,6 +44,29 @@ TEST_F(LocalizatorTest, FollowsTheLanguageWhileEnabledAndCatchesUpAfterwards)
     upper.SetText("");
     LocalizatorInfo::RequestLocalizationUpdate.Raise();
     EXPECT_EQ(upper.Text(), "TIPP");
+}
+
+TEST_F(LocalizatorTest, APhraseThatCodeShowsKeepsItsOwnValuesAndYieldsToTextWrittenAfterIt)
+{
+    auto& played = Make<Label>();
+    auto& title = Make<Label>();
+    RunFrames(1);
+    Localizator::Show(played, PLAYED, "n", 4);
+    Localizator::Show(title, HINT);
+    RunFrames(1);
+    EXPECT_EQ(played.Text(), "Played: 4");
+    EXPECT_EQ(title.Text(), "Hint");
+
+    // Another label fills the same phrase with another value.
+    EXPECT_EQ(LocalizationManager::GetTranslation(PLAYED, "n", 9), "Played: 9");
+    title.SetText("Ana");
+    Choose(CustomSystemLanguage::German);
+    EXPECT_EQ(played.Text(), "Gespielt: 4");
+    EXPECT_EQ(title.Text(), "Ana");
+
+    Localizator::Show(title, HINT);
+    EXPECT_EQ(title.Text(), "Tipp");
+    EXPECT_EQ(title.Owner().Get<Localizator>().localizatorInfos.size(), 1u);
 }
 
 TEST_F(LocalizatorTest, SetsPicturesFontsAndMaterials)

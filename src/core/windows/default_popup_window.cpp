@@ -3,14 +3,6 @@
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
 
-namespace
-{
-bool IsInLevel()
-{
-    return Scenes::ActiveName() != "Main";
-}
-} // namespace
-
 Event<PopupWindowType>& DefaultPopupWindow::OpeningInLevel()
 {
     static Event<::PopupWindowType> event;

@@ -52,6 +52,18 @@ struct LinkSpan
     int end;
 };
 
+/// An attribute's value as its markup means it: "&amp;" and "&#38;" are "&". Malformed, it is taken as written.
+std::string UnescapedAttribute(std::string_view value)
+{
+    char* text = nullptr;
+    const std::string markup(value);
+    if (!pango_parse_markup(markup.c_str(), -1, 0, nullptr, &text, nullptr, nullptr))
+        return markup;
+    std::string result(text);
+    g_free(text);
+    return result;
+}
+
 /// Turns <a href="..."> into the underline that Pango knows, and notes where each link lies.
 std::string ExtractLinks(std::string_view markup, std::vector<LinkSpan>& links)
 {
@@ -66,7 +78,7 @@ std::string ExtractLinks(std::string_view markup, std::vector<LinkSpan>& links)
         if (token.starts_with(OPEN))
         {
             const std::string_view target = token.substr(OPEN.size());
-            links.push_back({std::string(target.substr(0, target.find('"'))), plainLength, plainLength});
+            links.push_back({UnescapedAttribute(target.substr(0, target.find('"'))), plainLength, plainLength});
             result += "<u>";
         }
         else if (token == "</a>" && !links.empty())

@@ -42,7 +42,11 @@ const std::vector<Touch>& Touches();
 /// The back key went down in this frame, and nothing has captured it.
 bool BackPressed();
 
-/// Until it is released or its owner goes, the back key calls this and nothing else. The latest capture holds.
+/// Until it is released or its owner goes, the back key calls this while the owner is in front. Of the captures of
+/// objects, or of their components, that are on show, the one whose object draws foremost holds; one of anything else
+/// (a system screen) stands in front of them all, the latest first. The key goes no further.
 void CaptureBack(Tracked& owner, std::function<void()> onBack);
+/// The same, but the key then goes on to the scene's own handling (`BackPressed`) when `onBack` gives false.
+void OfferBack(Tracked& owner, std::function<bool()> onBack);
 void ReleaseBack(const Tracked& owner);
 } // namespace Input

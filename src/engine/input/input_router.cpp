@@ -1,11 +1,13 @@
 #include "engine/input/input_router.h"
 
 #include "engine/engine.h"
+#include "engine/graphics/graphic.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_input.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -24,6 +26,14 @@ bool IsShown(const Object* object)
         if (const auto* canvas = object->Find<Canvas>(); canvas && !canvas->IsEnabled())
             return false;
     return true;
+}
+
+bool IsOnShow(const Object* object)
+{
+    for (const Object* above = object; above; above = above->Parent())
+        if (!above->IsActive())
+            return false;
+    return IsShown(object);
 }
 } // namespace
 
@@ -140,17 +150,45 @@ void InputRouter::CancelPointers()
 void InputRouter::Back()
 {
     std::erase_if(m_backCaptures, [](const BackCapture& capture) { return !capture.owner; });
-    if (m_backCaptures.empty())
-    {
-        m_backPressed = true;
-        return;
-    }
+    const BackCapture* capture = ForemostBackCapture();
     // A copy, since it usually releases its own capture.
-    const auto onBack = m_backCaptures.back().onBack;
-    onBack();
+    const auto onBack = capture ? capture->onBack : nullptr;
+    m_backPressed = !onBack || !onBack();
 }
 
-void InputRouter::CaptureBack(Tracked& owner, std::function<void()> onBack)
+const InputRouter::BackCapture* InputRouter::ForemostBackCapture()
+{
+    // Opening order can't tell what stands in front: a window may open behind another one, or under a system screen.
+    const auto& drawn = m_tree.Collect(m_stage);
+    const auto depthOf = [&drawn](const Object& object) {
+        for (auto item = drawn.rbegin(); item != drawn.rend(); ++item)
+            for (const Object* above = item->graphic ? &item->graphic->Owner() : &item->touchTarget->Owner(); above;
+                 above = above->Parent())
+                if (above == &object)
+                    return static_cast<int>(drawn.rend() - item);
+        return 0;
+    };
+
+    const BackCapture* foremost = nullptr;
+    int foremostDepth = -1;
+    for (const BackCapture& capture : m_backCaptures)
+    {
+        const Tracked* owner = capture.owner.Get();
+        const auto* component = dynamic_cast<const Component*>(owner);
+        const Object* object = component ? &component->Owner() : dynamic_cast<const Object*>(owner);
+        if (object && !IsOnShow(object))
+            continue;
+        const int depth = object ? depthOf(*object) : std::numeric_limits<int>::max();
+        if (depth >= foremostDepth)
+        {
+            foremost = &capture;
+            foremostDepth = depth;
+        }
+    }
+    return foremost;
+}
+
+void InputRouter::CaptureBack(Tracked& owner, std::function<bool()> onBack)
 {
     ReleaseBack(owner);
     m_backCaptures.push_back({owner, std::move(onBack)});
@@ -197,6 +235,14 @@ bool Input::BackPressed()
 }
 
 void Input::CaptureBack(Tracked& owner, std::function<void()> onBack)
+{
+    Engine::Current().input.CaptureBack(owner, [onBack = std::move(onBack)] {
+        onBack();
+        return true;
+    });
+}
+
+void Input::OfferBack(Tracked& owner, std::function<bool()> onBack)
 {
     Engine::Current().input.CaptureBack(owner, std::move(onBack));
 }

@@ -21,7 +21,7 @@ public:
 
     const std::vector<Touch>& Touches() const { return m_touches; }
     bool BackPressed() const { return m_backPressed; }
-    void CaptureBack(Tracked& owner, std::function<void()> onBack);
+    void CaptureBack(Tracked& owner, std::function<bool()> onBack);
     void ReleaseBack(const Tracked& owner);
 
     /// The input that gets typed text, or null.
@@ -41,7 +41,7 @@ private:
     struct BackCapture
     {
         Handle<Tracked> owner;
-        std::function<void()> onBack;
+        std::function<bool()> onBack;
     };
 
     TouchTarget* TargetAt(Vec2 position);
@@ -49,6 +49,8 @@ private:
     void Move(Press& press, Vec2 position);
     void Up(Press press);
     void Back();
+    /// The capture that stands in front, or null.
+    const BackCapture* ForemostBackCapture();
     void Type(const InputEvent& event);
 
     const Stage& m_stage;

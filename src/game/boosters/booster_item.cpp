@@ -12,6 +12,7 @@
 #include "game/state/data.h"
 #include "localisation/localization_key.h"
 #include "localisation/localization_manager.h"
+#include "localisation/localizator.h"
 #include "services/ads/my_ad_manager.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -87,8 +88,8 @@ void Zelmor_BoosterItem::Init()
     warning->SetActive(true).SetOpacity(0);
     boosterBtn->SetInteractable(false);
     info->SetActive(false);
-    warningTxt->SetText(LocalizationManager::GetTranslation(
-        LocalizationKey::info_reachlevel, LocalizationParameter::info_reachlevel_n, levelStartAvailable));
+    Localizator::Show(*warningTxt, LocalizationKey::info_reachlevel, LocalizationParameter::info_reachlevel_n,
+                      levelStartAvailable);
 
     if (Data::CurrentLevel() >= levelStartAvailable && !IsFirstTime())
         UpdateBooster(0);
@@ -181,7 +182,7 @@ void Zelmor_BoosterItem::UpdateAddBoosterInfo()
 {
     static constexpr std::array KEYS{LocalizationKey::game_getshuffle, LocalizationKey::game_gethint,
                                      LocalizationKey::game_getbomb, LocalizationKey::game_getfreeze};
-    infoTxt->SetText(LocalizationManager::GetTranslation(KEYS[static_cast<int>(boosterType)], "n", "1"));
+    Localizator::Show(*infoTxt, KEYS[static_cast<int>(boosterType)], "n", 1);
     priceTxt->SetText(std::to_string(price));
 }
 

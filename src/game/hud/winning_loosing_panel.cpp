@@ -5,7 +5,7 @@
 #include "game/sound/sound_manager.h"
 #include "game/state/data.h"
 #include "localisation/localization_key.h"
-#include "localisation/localization_manager.h"
+#include "localisation/localizator.h"
 
 #include <fmt/core.h>
 
@@ -28,8 +28,8 @@ void WinningLoosingPanel::ShowCursorPanel(bool show) const
 
 void WinningLoosingPanel::CollectGem(int value) const
 {
-    collectedGemtTxt->SetText(LocalizationManager::GetTranslation(LocalizationKey::levelend_earngems,
-                                                                  LocalizationParameter::levelend_earngems_n, value));
+    Localizator::Show(*collectedGemtTxt, LocalizationKey::levelend_earngems, LocalizationParameter::levelend_earngems_n,
+                      value);
 }
 
 void WinningLoosingPanel::CollecStar(int value) const

@@ -7,7 +7,7 @@
 #include "game/board/tile.h"
 #include "game/controller/game_manager.h"
 #include "game/state/data.h"
-#include "localisation/localization_manager.h"
+#include "localisation/localizator.h"
 
 namespace Zelmor::Glinterra
 {
@@ -90,7 +90,7 @@ void Zelmor_Tutorial::ShowInfo(int step)
     if (infoPanel)
         infoPanel->SetActive(shown);
     if (shown && infoTxt)
-        infoTxt->SetText(LocalizationManager::GetTranslation(tutorialSequence[step].info));
+        Localizator::Show(*infoTxt, tutorialSequence[step].info);
 }
 
 void Zelmor_Tutorial::SequenceNext(bool pathValid, float t)

@@ -6,7 +6,7 @@
 #include "engine/ui/toggle.h"
 #include "game/state/data.h"
 #include "localisation/localization_key.h"
-#include "localisation/localization_manager.h"
+#include "localisation/localizator.h"
 #include "meta/achievements/achievement_manager.h"
 #include "meta/items/background_manager.h"
 #include "services/ads/my_ad_manager.h"
@@ -139,7 +139,7 @@ void Zelmor_CustomItem::UpdateLock()
     if (!blockerObject)
         return;
     if (isLocked)
-        blockerText->SetText(LocalizationManager::GetTranslation(LocalizationKey::backgrounds_desc_video));
+        Localizator::Show(*blockerText, LocalizationKey::backgrounds_desc_video);
     blockerObject->SetActive(isLocked);
 }
 

@@ -20,6 +20,8 @@ public:
 
     void OpenWindow() override;
     void CloseWindow() override;
+    /// The menu's own back key closes it, once the home tab is showing.
+    bool OnBackKey() override { return false; }
 
     Handle<Button> gemPopupRewardButton;
     Handle<Button> gemPopupCloseButton;

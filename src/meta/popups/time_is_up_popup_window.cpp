@@ -7,7 +7,7 @@
 #include "game/hud/ui_manager.h"
 #include "game/state/data.h"
 #include "localisation/localization_key.h"
-#include "localisation/localization_manager.h"
+#include "localisation/localizator.h"
 #include "services/ads/my_ad_manager.h"
 
 namespace Zelmor::Glinterra
@@ -21,7 +21,7 @@ void TimeIsUpPopupPopupWindow::OnStart()
 
 void TimeIsUpPopupPopupWindow::OnEnable()
 {
-    infoText->SetText(LocalizationManager::GetTranslation(LocalizationKey::info_earntime));
+    Localizator::Show(*infoText, LocalizationKey::info_earntime);
 }
 
 void TimeIsUpPopupPopupWindow::OpenWindow()

@@ -9,7 +9,7 @@
 #include "game/sound/sound_manager.h"
 #include "game/state/data.h"
 #include "localisation/localization_key.h"
-#include "localisation/localization_manager.h"
+#include "localisation/localizator.h"
 #include "meta/menu/duel_tickets.h"
 #include "meta/menu/main.h"
 #include "meta/rewards/unlock_item_window.h"
@@ -156,7 +156,7 @@ void SpinWheel::Spin()
     spinning = true;
     ++currentPrizeCount;
     if (currentPrizeCount == 1)
-        spinWheelText->SetText(LocalizationManager::GetTranslation(LocalizationKey::spinwheel_spinagain));
+        Localizator::Show(*spinWheelText, LocalizationKey::spinwheel_spinagain);
     if (currentPrizeCount == SPINS_PER_VISIT)
         spinWheelButton->SetInteractable(false);
 
@@ -329,6 +329,6 @@ void SpinWheel::CloseWindow()
         prizeCanvasGroups[slot]->SetOpacity(1);
     }
     noThanksButton->Owner().SetActive(false);
-    spinWheelText->SetText(LocalizationManager::GetTranslation(LocalizationKey::spinwheel_info));
+    Localizator::Show(*spinWheelText, LocalizationKey::spinwheel_info);
 }
 } // namespace Zelmor::Glinterra

@@ -40,6 +40,12 @@ public:
 
     void OpenWindow() override;
     void CloseWindow() override;
+    /// In a level as in the menu: `OnEscape`, which leaves only when no-thanks would. Until then the key does nothing.
+    bool OnBackKey() override
+    {
+        OnEscape();
+        return true;
+    }
 
     void SpinRewarded();
     void Spin();

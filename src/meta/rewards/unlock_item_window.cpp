@@ -10,7 +10,7 @@
 #include "game/level/level_generator.h"
 #include "game/state/data.h"
 #include "localisation/localization_key.h"
-#include "localisation/localization_manager.h"
+#include "localisation/localizator.h"
 #include "meta/items/avatar_manager.h"
 #include "meta/items/background_manager.h"
 #include "meta/menu/main.h"
@@ -119,16 +119,16 @@ void UnlockItemWindow::Present(Tab tab, int number)
         tileset1->SetPicture(TilePicture(name, TILE_PREVIEWS[0]));
         tileset2->SetPicture(TilePicture(name, TILE_PREVIEWS[1]));
         tileset3->SetPicture(TilePicture(name, TILE_PREVIEWS[2]));
-        unlockedText->SetText(LocalizationManager::GetTranslation(LocalizationKey::unlock_tile));
+        Localizator::Show(*unlockedText, LocalizationKey::unlock_tile);
         break;
     }
     case Tab::BACKGROUNDS:
         background->SetPicture(BackgroundManager::Instance()->GetBackground(number));
-        unlockedText->SetText(LocalizationManager::GetTranslation(LocalizationKey::unlock_background));
+        Localizator::Show(*unlockedText, LocalizationKey::unlock_background);
         break;
     case Tab::AVATARS:
         avatar->SetPicture(AvatarManager::Instance()->GetAvatar(number));
-        unlockedText->SetText(LocalizationManager::GetTranslation(LocalizationKey::unlock_avatar));
+        Localizator::Show(*unlockedText, LocalizationKey::unlock_avatar);
         break;
     }
 

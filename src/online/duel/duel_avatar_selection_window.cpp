@@ -8,6 +8,7 @@
 #include "game/state/data.h"
 #include "localisation/localization_key.h"
 #include "localisation/localization_manager.h"
+#include "localisation/localizator.h"
 #include "meta/items/avatar_manager.h"
 #include "meta/items/select_avatar_window.h"
 #include "meta/menu/duel_tickets.h"
@@ -83,8 +84,7 @@ void DuelAvatarSelectionWindow::UpdateDuelStats()
     const int matches = Data::LoadInt(DuelModeManager::DUEL_MATCH_COUNT_KEY);
     const int wins = Data::LoadInt(DuelModeManager::DUEL_WIN_COUNT_KEY);
     const int losses = Data::LoadInt(DuelModeManager::DUEL_LOSE_COUNT_KEY);
-    totalGames->SetText(LocalizationManager::GetTranslation(LocalizationKey::total_games,
-                                                            LocalizationParameter::total_games_n, matches));
+    Localizator::Show(*totalGames, LocalizationKey::total_games, LocalizationParameter::total_games_n, matches);
     winCount->SetText(std::to_string(wins));
     loseCount->SetText(std::to_string(losses));
     if (wins + losses > 0)

@@ -26,6 +26,8 @@ public:
     void OpenWindow(bool isStart);
     void OpenWindow() override;
     void CloseWindow() override;
+    /// It is the duel tab's page: the menu's own back key goes back to the home tab.
+    bool OnBackKey() override { return false; }
     bool IsStart() const { return isStart; }
 
     void OnAvatarButtonClick();

@@ -7,7 +7,7 @@
 #include "engine/ui/slider.h"
 #include "game/state/data.h"
 #include "localisation/localization_key.h"
-#include "localisation/localization_manager.h"
+#include "localisation/localizator.h"
 #include "meta/items/avatar_manager.h"
 #include "online/duel/ai_name_generator.h"
 #include "online/duel/duel_mode_manager.h"
@@ -41,10 +41,9 @@ void FadeIn(Object& group, float seconds, float delay)
     group.FadeTo(1, seconds).SetDelay(delay);
 }
 
-std::string GemText(int gems)
+void ShowGems(Label& label, int gems)
 {
-    return LocalizationManager::GetTranslation(LocalizationKey::levelend_earngems,
-                                               LocalizationParameter::levelend_earngems_n, gems);
+    Localizator::Show(label, LocalizationKey::levelend_earngems, LocalizationParameter::levelend_earngems_n, gems);
 }
 } // namespace
 
@@ -78,7 +77,7 @@ void DuelLevelEndWindow::OpenWindow()
         loserAvatar->SetPicture(opponent);
         loserScore->SetText(opponentScore);
         winnerNameText->SetText(Data::GetNickName());
-        titleText->SetText(LocalizationManager::GetTranslation(LocalizationKey::title_won));
+        Localizator::Show(*titleText, LocalizationKey::title_won);
         gems = GEM_REWARD_WINNER;
         break;
     case DuelMatchResult::Draw:
@@ -87,7 +86,7 @@ void DuelLevelEndWindow::OpenWindow()
         drawPlayerScore->SetText(userScore);
         drawOpponentAvatar->SetPicture(opponent);
         drawOpponentScore->SetText(opponentScore);
-        titleText->SetText(LocalizationManager::GetTranslation(LocalizationKey::dtitle_draw));
+        Localizator::Show(*titleText, LocalizationKey::dtitle_draw);
         break;
     case DuelMatchResult::OpponentWin:
         winLooseCanvas->SetEnabled(true);
@@ -96,11 +95,12 @@ void DuelLevelEndWindow::OpenWindow()
         loserAvatar->SetPicture(player);
         loserScore->SetText(userScore);
         winnerNameText->SetText(AINameGenerator::LatestRandomName());
-        titleText->SetText(LocalizationManager::GetTranslation(LocalizationKey::title_lost));
+        Localizator::Show(*titleText, LocalizationKey::title_lost);
         break;
     }
     AnimatePlayers();
-    duelGemText->SetText(GemText(gems));
+    // Opened again after the gift cards, it still shows what will be paid.
+    ShowGems(*duelGemText, m_collectedGems.value_or(gems));
 }
 
 void DuelLevelEndWindow::AnimatePlayers()
@@ -169,7 +169,8 @@ void DuelLevelEndWindow::CollecStar(int value)
 
 void DuelLevelEndWindow::CollectGem(int value)
 {
-    duelGemText->SetText(GemText(value));
+    m_collectedGems = value;
+    ShowGems(*duelGemText, value);
 }
 
 void DuelLevelEndWindow::OnDoubleReward()

@@ -3,6 +3,8 @@
 
 #include "core/windows/default_window.h"
 
+#include <optional>
+
 class Button;
 class Canvas;
 class Image;
@@ -80,5 +82,7 @@ private:
     float ribbonPositionY = 0;
     /// The double is offered once a duel, also when the window comes back after the gift cards.
     bool m_doubleAsked = false;
+    /// What the level controller has said the duel pays, once it has: the doubled reward, for one.
+    std::optional<int> m_collectedGems;
 };
 } // namespace Zelmor::Glinterra

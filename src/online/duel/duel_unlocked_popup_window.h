@@ -16,6 +16,13 @@ public:
     Widget<Button> okButton{"okButton"};
     Widget<Button> popupCloseButton{"popupCloseButton"};
 
+    /// As its buttons do.
+    bool OnBackKey() override
+    {
+        CloseAndPoint();
+        return true;
+    }
+
 private:
     void OnStart() override;
     void CloseAndPoint();

@@ -1,5 +1,6 @@
 #include "platform/game_server/game_server_client.h"
 
+#include "engine/base/log.h"
 #include "platform/game_server/wire_format.h"
 #include "platform/journal.h"
 #include "platform/services.h"
@@ -123,9 +124,11 @@ Routine GameServerClient::WriteRecord(SessionPointer session, Call call) const
 {
     auto sending = SendAs(session, call);
     const std::string body = co_await sending;
-    // A network's sign-in page answers 200 too. Only the record proves that the server has the score.
-    if (wire::TextOf(ObjectOf(body), "owner_id").empty())
-        throw GameServerError("The reply holds no record");
+    // A success status means that the server has added the score, whatever the body holds: a write sent again would
+    // add it a second time.
+    const json reply = wire::ParseJson(body);
+    if (!reply.is_object() || wire::TextOf(reply, "owner_id").empty())
+        Log::Warning("The game server took a score, but its reply could not be read");
 }
 
 Task<LeaderboardRecordList> GameServerClient::ListLeaderboardRecords(SessionPointer session, RecordQuery query) const

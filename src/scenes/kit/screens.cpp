@@ -35,6 +35,13 @@ void SetActiveOnClick(::Button& button, Object& panel, bool active)
 {
     button.clicked.Subscribe(panel, [&panel, active] { panel.SetActive(active); });
 }
+
+/// The back key goes to `onBack` while the canvas is shown and `owner` stands in front.
+void OfferBackWhileShown(Canvas& canvas, Tracked& owner, std::function<bool()> onBack)
+{
+    canvas.shown.Subscribe(owner, [&owner, onBack] { Input::OfferBack(owner, onBack); });
+    canvas.hidden.Subscribe(owner, [&owner] { Input::ReleaseBack(owner); });
+}
 } // namespace
 
 Object& Layer(Object& parent, std::string name, int order)
@@ -165,15 +172,32 @@ void CloseOnClick(::Button& button, Object& panel)
 
 void CloseOnBack(Object& panel)
 {
-    auto& canvas = panel.Get<Canvas>();
-    canvas.shown.Subscribe(panel, [&panel] { Input::CaptureBack(panel, [&panel] { panel.SetActive(false); }); });
-    canvas.hidden.Subscribe(panel, [&panel] { Input::ReleaseBack(panel); });
+    OfferBackWhileShown(panel.Get<Canvas>(), panel, [&panel] {
+        panel.SetActive(false);
+        return true;
+    });
 }
 
-void CloseWindowOnBack(WindowBase& window)
+void CloseOnBack(Canvas& canvas)
 {
-    Canvas& canvas = *window.canvas;
-    canvas.shown.Subscribe(window, [&window] { Input::CaptureBack(window, [&window] { window.CloseWindow(); }); });
-    canvas.hidden.Subscribe(window, [&window] { Input::ReleaseBack(window); });
+    OfferBackWhileShown(canvas, canvas, [&canvas] {
+        canvas.SetEnabled(false);
+        return true;
+    });
+}
+
+void LeaveBackToScene(Object& panel)
+{
+    OfferBackWhileShown(panel.Get<Canvas>(), panel, [] { return false; });
+}
+
+void KeepBack(Object& panel)
+{
+    OfferBackWhileShown(panel.Get<Canvas>(), panel, [] { return true; });
+}
+
+void OfferBackWhileOpen(WindowBase& window)
+{
+    OfferBackWhileShown(*window.canvas, window, [&window] { return window.OnBackKey(); });
 }
 } // namespace kit

@@ -85,10 +85,17 @@ Canvas& HideByCanvas(Object& panel);
 /// The button activates, or deactivates, the panel.
 void OpenOnClick(::Button& button, Object& panel);
 void CloseOnClick(::Button& button, Object& panel);
-/// While the panel is shown, the back key deactivates it and does nothing else.
+/// While the panel is shown and in front, the back key deactivates it and does nothing else.
 void CloseOnBack(Object& panel);
-/// While the window is open, the back key closes it as its own close button does, and does nothing else.
-void CloseWindowOnBack(WindowBase& window);
+/// The same for what is opened by enabling its canvas: the back key disables it.
+void CloseOnBack(Canvas& canvas);
+/// While the panel is shown and in front, the back key goes to the scene's own handling, which names the panel.
+void LeaveBackToScene(Object& panel);
+/// While the panel is shown and in front, the back key does nothing.
+void KeepBack(Object& panel);
+/// While the window is open and in front, the back key does what `WindowBase::OnBackKey` says. Every window the kit
+/// makes has it.
+void OfferBackWhileOpen(WindowBase& window);
 
 template <typename T>
 struct WindowParts
@@ -102,6 +109,7 @@ WindowParts<T> AttachWindow(PanelParts parts)
 {
     T& window = parts.panel.Add<T>();
     window.canvas = HideByCanvas(parts.panel);
+    OfferBackWhileOpen(window);
     return {window, parts.body};
 }
 

@@ -12,7 +12,6 @@ SelectAvatarWindow& BuildAvatarPicker(Object& parent)
     window.windowType = WindowType::SelectAvatar;
     kit::TitleBar(body, LocalizationKey::tab_avatars);
     window.backButton = kit::BackButton(body);
-    kit::CloseWindowOnBack(window);
     BuildAvatarGrid(kit::ScrollList(body.AddChild("List").Stretch({.top = kit::TITLE_BAR_HEIGHT})).content);
     return window;
 }

@@ -1,6 +1,5 @@
 #include "scenes/main/customization_panel.h"
 
-#include "engine/input/input.h"
 #include "engine/ui/control.h"
 #include "meta/menu/main.h"
 #include "scenes/kit/kit.h"
@@ -20,11 +19,6 @@ Object& AddPage(Object& pages, Object& tabs, std::string name, PhraseKey caption
     return kit::ScrollList(page).content;
 }
 
-void CloseOnBack(Canvas& canvas)
-{
-    canvas.shown.Subscribe(canvas, [&canvas] { Input::CaptureBack(canvas, [&canvas] { canvas.SetEnabled(false); }); });
-    canvas.hidden.Subscribe(canvas, [&canvas] { Input::ReleaseBack(canvas); });
-}
 } // namespace
 
 void BuildCustomizationPanel(const MenuParts& menu)
@@ -43,7 +37,7 @@ void BuildCustomizationPanel(const MenuParts& menu)
 
     kit::TitleBar(body, LocalizationKey::title_customize);
     kit::BackButton(body).clicked.Subscribe(canvas, [&canvas] { canvas.SetEnabled(false); });
-    CloseOnBack(canvas);
+    kit::CloseOnBack(canvas);
 
     Object& tabs = kit::TabBar(body);
     tabs.Pin(Anchor::TOP, {0, -kit::TITLE_BAR_HEIGHT});

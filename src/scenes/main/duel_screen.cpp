@@ -145,6 +145,7 @@ void BuildNoGemsDialog(Object& page, DuelAvatarSelectionWindow& window)
     ok.Owner().SetName("noGemsOkButton");
     ok.clicked.Subscribe(canvas, [&canvas] { canvas.SetEnabled(false); });
     kit::CloseButton(body).clicked.Subscribe(canvas, [&canvas] { canvas.SetEnabled(false); });
+    kit::CloseOnBack(canvas);
     window.noGemsWarningWindow = canvas;
 }
 } // namespace

@@ -57,6 +57,7 @@ void BuildHowToScreen(const MenuParts& menu)
     menu.main.howToPanel = howTo;
     menu.main.howToButton->clicked.Subscribe(howTo, [&howTo] { howTo.OnOffPanel(true); });
     kit::CloseButton(body).clicked.Subscribe(howTo, [&howTo] { howTo.OnOffPanel(false); });
+    kit::LeaveBackToScene(panel);
 
     Object& tabs = kit::TabBar(body);
     Object& pages = kit::Box(body, {0, PAGE_HEIGHT}).StretchAcross();

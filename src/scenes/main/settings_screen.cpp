@@ -95,6 +95,7 @@ void BuildSettingsScreen(const MenuParts& menu)
     menu.main.settingsPanel = panel;
     kit::OpenOnClick(menu.home.settingsButton, panel);
     kit::CloseOnClick(kit::CloseButton(body), panel);
+    kit::LeaveBackToScene(panel);
 
     Object& list = kit::Well(body, 4);
     AddSwitches(list, menu.main);

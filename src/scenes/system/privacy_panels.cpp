@@ -64,6 +64,8 @@ CustomGdpr& BuildDoNotSellPanel(Object& parent, const LegalLinks& links)
 void BuildWelcomeScreen(Object& parent, const LegalLinks& links)
 {
     auto [panel, body] = kit::Dialog(parent, "WelcomeScreen", "", PANEL);
+    // It waits for the player's answer: the back key must not reach the menu behind it.
+    kit::KeepBack(panel);
     auto& script = panel.SetActive(true).Add<GdprScript>();
     script.links = links;
     script.textHeader = kit::TitleOf(body);

@@ -129,6 +129,31 @@ TEST_F(Controls, TheLatestLivingCaptureGetsTheBackKey)
     EXPECT_EQ(clicks, "advert dialog ");
 }
 
+TEST_F(Controls, TheCaptureThatDrawsInFrontGetsTheBackKeyWhicheverCameFirst)
+{
+    const auto panel = [this](int order) -> Object& {
+        Object& layer = Root().AddChild().SetSize({200, 200});
+        layer.Add<Canvas>(order);
+        layer.AddChild().SetSize({100, 50}).Add<Label>(TextStyle{}, "Panel");
+        return layer;
+    };
+    Object& front = panel(10);
+    Object& behind = panel(1);
+    Input::CaptureBack(front, [&] { clicks += "front "; });
+    Input::OfferBack(behind, [&] {
+        clicks += "behind ";
+        return false;
+    });
+    RunFrames(1);
+
+    playtest::PressBack();
+    EXPECT_FALSE(Input::BackPressed());
+    front.Get<Canvas>().SetEnabled(false);
+    playtest::PressBack();
+    EXPECT_TRUE(Input::BackPressed()) << "it gave the key to the scene";
+    EXPECT_EQ(clicks, "front behind ");
+}
+
 TEST_F(Controls, AStackSharesOutSpareRoomAndClosesUpWhenAChildGoes)
 {
     Object& row = Root().AddChild().SetSize({500, 100});

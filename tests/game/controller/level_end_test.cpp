@@ -316,3 +316,24 @@ TEST_F(LevelEnd, ThePathTurnsBackToTheFirstLevelAtTheLastFile)
     }
 }
 } // namespace Zelmor::Glinterra
+
+namespace Zelmor::Glinterra
+{
+TEST_F(LevelEnd, TheBackKeyLeavesTheWheelAsNoThanksDoesAndTheLevelEndGoesOn)
+{
+    StartBoard({"AABB"}, {.preferences = {{"CurrentLevel;", 8}}});
+    Data::GameManager->CheckIfLevelCleared(true);
+    ASSERT_TRUE(WaitUntil([] { return Data::UiManager->IsOpen(WindowType::SpinWheel); }, WHOLE_LEVEL_END));
+    // Before no-thanks shows, the key does nothing.
+    playtest::PressBack();
+    Wait(1);
+    ASSERT_TRUE(Data::UiManager->IsOpen(WindowType::SpinWheel));
+
+    Wait(SpinWheel::NO_THANKS_DELAY);
+    playtest::PressBack();
+    Wait(WHOLE_LEVEL_END);
+    EXPECT_EQ(Scenes::ActiveName(), "Game");
+    EXPECT_FALSE(Data::UiManager->IsOpen(WindowType::SpinWheel));
+    EXPECT_TRUE(CanPress("nextButton"));
+}
+} // namespace Zelmor::Glinterra

@@ -95,7 +95,7 @@ TEST_F(DuelTab, FifteenGemsRefillTheTicketsAndFewerBuyNothing)
     }
 }
 
-TEST_F(DuelTab, TheNoGemsWarningGoesHomeWithTheWindow)
+TEST_F(DuelTab, TheBackKeyClosesTheNoGemsWarningAndThenGoesHome)
 {
     StartMenu({{"CurrentLevel;", 20},
                {"duel_tutorial", 1},
@@ -105,6 +105,11 @@ TEST_F(DuelTab, TheNoGemsWarningGoesHomeWithTheWindow)
     Press("duelButton");
     Press("ticketGemButtonPhone");
     ASSERT_TRUE(CanPress("noGemsOkButton"));
+
+    playtest::PressBack();
+    playtest::Wait(0.5f);
+    EXPECT_FALSE(CanPress("noGemsOkButton"));
+    EXPECT_TRUE(Window().IsOpen());
 
     playtest::PressBack();
     playtest::Wait(0.5f);

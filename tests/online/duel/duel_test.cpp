@@ -207,6 +207,8 @@ TEST_F(Duel, AWatchedAdDoublesAWinsGems)
     Data::UiManager->OpenWindow(WindowType::DuelLevelEnd);
     playtest::Wait(0.5f);
     EXPECT_FALSE(CanPress("rewardedButton"));
+    EXPECT_TRUE(Shows("Gems +6"));
+    EXPECT_FALSE(Shows("Gems +3"));
 }
 
 TEST_F(Duel, TheOpponentsDelayFollowsTheBoardThePaceAndEveryFifthDuel)

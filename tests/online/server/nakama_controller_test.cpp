@@ -114,11 +114,13 @@ protected:
 
     void Earn(int stars) { preferences.SetInt(STARS, preferences.GetInt(STARS) + stars); }
 
-    void Break(std::string step, LoopbackListener::Handler fault)
+    /// With `applied`, the server carries the request out before the fault answers in its place.
+    void Break(std::string step, LoopbackListener::Handler fault, bool applied = false)
     {
         const std::scoped_lock lock(m_mutex);
         m_brokenStep = std::move(step);
         m_fault = std::move(fault);
+        m_faultApplies = applied;
         faults = 0;
     }
 
@@ -146,6 +148,9 @@ private:
         if (const auto fault = m_fault; fault && Is(exchange.request, m_brokenStep))
         {
             ++faults;
+            // The server did what was asked; only its answer goes astray on the way back.
+            if (m_faultApplies && !Is(exchange.request, SOCKET))
+                m_server.Answer(exchange.request, serverTime);
             lock.unlock();
             return fault(exchange);
         }
@@ -165,6 +170,7 @@ private:
     platform::LocalServer m_server{dataFolder / "server.db", ServerPlayer::SERVER_KEY};
     std::string m_brokenStep;
     LoopbackListener::Handler m_fault;
+    bool m_faultApplies = false;
     int m_synchronisations = 0;
 
 protected:
@@ -203,6 +209,8 @@ struct Fault
     const char* name;
     /// Without one, the connection is refused.
     void (*answer)(Exchange&);
+    /// A success status: the server has carried the request out, whatever the body says.
+    bool applied = false;
 };
 
 const Fault FAULTS[] = {
@@ -213,13 +221,15 @@ const Fault FAULTS[] = {
     {"LongStall", StallLong},
     {"Drop", [](Exchange&) {}},
     {"NotHttp", [](Exchange& exchange) { exchange.SendRaw("\xff\xfe\x01 what\r\n\r\n"); }},
-    {"NotJson", [](Exchange& exchange) { exchange.Answer(200, "<html>Welcome to our Wi-Fi</html>"); }},
+    {"NotJson", [](Exchange& exchange) { exchange.Answer(200, "<html>Welcome to our Wi-Fi</html>"); }, true},
     {"WrongShape",
-     [](Exchange& exchange) { exchange.Answer(200, R"({"token":1,"payload":"[","records":[7],"user":[]})"); }},
+     [](Exchange& exchange) { exchange.Answer(200, R"({"token":1,"payload":"[","records":[7],"user":[]})"); }, true},
     {"Deep",
      [](Exchange& exchange) {
          exchange.Answer(200, R"({"user":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}");
-     }},
+     },
+     true},
+    // Too long to be read whole, so the client never learns its status.
     {"Huge", [](Exchange& exchange) { exchange.Answer(200, std::string(3'000'000, ' ') + "{}"); }},
 };
 
@@ -306,6 +316,29 @@ TEST_F(GameServerThreads, AWriteThatMayHaveLandedIsNotRepeatedAndARestartSendsOn
     EXPECT_EQ(faults, 4);
 }
 
+TEST_F(GameServerThreads, AWriteAnsweredWithSuccessIsTakenWhateverItsReplyHolds)
+{
+    int earned = 0;
+    for (const char* step : {WRITE_WEEKLY, WRITE_GLOBAL})
+    {
+        SCOPED_TRACE(step);
+        for (const char* body : {"{}", "", "<html>Thanks</html>"})
+        {
+            Break(
+                step, [body](Exchange& exchange) { exchange.Answer(200, body); }, true);
+            const int writes = Count(step);
+            Earn(5);
+            Launch();
+            ASSERT_TRUE(Connects());
+            playtest::Wait(20);
+            EXPECT_EQ(Count(step), writes + 1) << body;
+            EXPECT_EQ(Scores(), Both(earned += 5)) << body;
+            EXPECT_EQ(preferences.GetInt(STARS), 0);
+        }
+    }
+    EXPECT_TRUE(log.Has("could not be read"));
+}
+
 TEST_F(GameServerThreads, AnExpiredSessionIsRenewedWhileTheSocketStaysOpen)
 {
     struct Case
@@ -362,7 +395,7 @@ TEST_P(FaultyGameServerThreads, EachBoardEndsUpWithExactlyTheStarsEarned)
          {SIGN_IN, UPDATE_ACCOUNT, WRITE_WEEKLY, WRITE_GLOBAL, BUCKET, LIST_BOARD, LIST_OWN, GET_ACCOUNT, SOCKET})
     {
         SCOPED_TRACE(step);
-        Break(step, answer);
+        Break(step, answer, GetParam().applied);
         http.beforeSending = [&](const HttpRequest& request) {
             if (!answer && Is(request, std::string_view(step) == SOCKET ? GET_ACCOUNT : step))
             {

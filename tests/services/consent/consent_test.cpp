@@ -14,6 +14,7 @@
 #include "support/loopback_listener.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <thread>
 
@@ -162,6 +163,24 @@ TEST_F(Consent, TheButtonSpeaksTheGamesLanguageAndThePanelTheDevices)
     const Vec2 link = text.Layout().links.back().area.Centre();
     Tap(text.Owner().AddChild().Pin(Anchor::BOTTOM_LEFT, link));
     EXPECT_THAT(TakeCalls("link"), ElementsAre("https://www.example.com/glinterra/privacy"));
+}
+
+TEST_F(Consent, ALinkOpensItsAddressAsWrittenWhateverMarkupItHolds)
+{
+    constexpr auto TERMS = R"(https://example.com/t?a=1&b='2'&c="3"<4>)";
+    constexpr auto PRIVACY = "https://example.com/p?x=&amp;&#38;";
+    const nlohmann::json settings{{"terms_of_use_url", TERMS}, {"privacy_policy_url", PRIVACY}};
+    StartWithButton({.preferences = {{REGION_KEY, 1}}, .settings = settings.dump()});
+    Press("privacyButton");
+    playtest::Wait(1);
+
+    auto& text = *ZelmorGdprManager::Instance().customGdpr->descriptionText;
+    ASSERT_FALSE(text.Layout().links.empty());
+    const Vec2 terms = text.Layout().links.front().area.Centre();
+    const Vec2 privacy = text.Layout().links.back().area.Centre();
+    Tap(text.Owner().AddChild().Pin(Anchor::BOTTOM_LEFT, terms));
+    Tap(text.Owner().AddChild().Pin(Anchor::BOTTOM_LEFT, privacy));
+    EXPECT_THAT(TakeCalls("link"), ElementsAre(TERMS, PRIVACY));
 }
 
 TEST_F(Consent, TheWelcomeScreenReportsToFirebaseAloneAndIsAcceptedOnce)
