@@ -83,6 +83,8 @@ void Zelmor_Main::Init()
         duelButton->SetInteractable(true);
         SetDuelCoolDown();
         UpdateRemainingDuel();
+        // The ticket buttons come in two layouts, one for narrow screens.
+        Scenes::StageResized().Subscribe(*this, [this] { ShowTickets(DuelTickets::Count()); });
     }
     if (SoundManager)
         SoundManager->SetActive(true);

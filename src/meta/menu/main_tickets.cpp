@@ -74,7 +74,9 @@ void Zelmor_Main::ShowTickets(int count)
     startDuelButton->SetActive(!none);
 
     const Vec2 screen = Scenes::StageSize();
-    (screen.x / screen.y < NARROW_ASPECT ? getTicketButtonsPhone : getTicketButtons)->SetActive(none);
+    const bool narrow = screen.x / screen.y < NARROW_ASPECT;
+    getTicketButtonsPhone->SetActive(none && narrow);
+    getTicketButtons->SetActive(none && !narrow);
 }
 
 Routine Zelmor_Main::UpdateEverySecond()

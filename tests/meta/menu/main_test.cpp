@@ -1,5 +1,6 @@
 #include "meta/menu/main.h"
 
+#include "engine/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
@@ -190,6 +191,20 @@ TEST_F(Menu, TheDuelTabCountsDownToTheNextTicketAndTakesItOnTime)
     EXPECT_TRUE(Main().startDuelButton->IsActive());
     EXPECT_EQ(Stored().GetInt("RemainingDuelCount"), 1);
     EXPECT_EQ(Stored().GetString("CoolDownStart"), "Tue, 03 Feb 2026 12:30:00 GMT");
+}
+
+TEST_F(Menu, TheTicketButtonsFollowTheWindowsShape)
+{
+    StartMenu({{"CurrentLevel;", 15}, {"duel_tutorial", 1}, {"RemainingDuelCount", 0}});
+    Press("duelButton");
+    for (const auto& [size, narrow] :
+         {std::pair{Vec2{720, 1280}, true}, {Vec2{768, 1024}, false}, {Vec2{540, 1260}, true}})
+    {
+        Engine::Current().Resize(size);
+        RunFrames(1);
+        EXPECT_EQ(Main().getTicketButtonsPhone->IsActive(), narrow) << size.x << "x" << size.y;
+        EXPECT_EQ(Main().getTicketButtons->IsActive(), !narrow) << size.x << "x" << size.y;
+    }
 }
 
 TEST_F(Menu, TheRemoteCooldownCountsUnlessItIsNone)
