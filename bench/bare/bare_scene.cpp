@@ -65,25 +65,65 @@ TextStyle LabelStyle()
 
 using namespace content;
 
-BareScene::BareScene()
+namespace
 {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+Vec2 windowSize{540, 960};
+bool onScreen = false;
+
+Bitmap Rasterise(Picture picture, Vec2 size)
+{
+    return picture.Rasterise(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+} // namespace
+
+Vec2 WindowSize()
+{
+    return windowSize;
+}
+
+bool IsOnScreen()
+{
+    return onScreen;
+}
+
+void ShowOnScreen(Vec2 size)
+{
+    windowSize = size;
+    onScreen = true;
+}
+
+SDL_Window* OpenWindow()
+{
+    if (!onScreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_InitSubSystem(SDL_INIT_VIDEO);
-    m_window = SDL_CreateWindow("", 0, 0, static_cast<int>(WINDOW_SIZE.x), static_cast<int>(WINDOW_SIZE.y), 0);
-    m_renderer = SDL_CreateRenderer(m_window, -1, 0);
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, static_cast<int>(windowSize.x), static_cast<int>(windowSize.y), 0);
+    if (!window)
+        throw std::runtime_error(SDL_GetError());
+    return window;
+}
+
+ScenePictures::ScenePictures() : background(Rasterise(Background(), WindowSize())), face(Rasterise(Face(), FACE_SIZE))
+{
+    for (std::size_t tile = 0; tile < FRUITS.size(); ++tile)
+        pictures.push_back(Rasterise(PictureOf(static_cast<int>(tile)), PICTURE_SIZE));
+    for (int label = 0; label < LABEL_COUNT; ++label)
+        labels.push_back(RasteriseText(TextOf(label), LabelStyle(), LABEL_SIZE, 1).bitmap);
+}
+
+BareScene::BareScene() : m_window(OpenWindow()), m_renderer(SDL_CreateRenderer(m_window, -1, 0))
+{
     if (!m_renderer)
         throw std::runtime_error(SDL_GetError());
 
-    const auto rasterise = [this](Picture picture, Vec2 size) {
-        return Upload(picture.Rasterise(static_cast<int>(size.x), static_cast<int>(size.y)));
-    };
-    m_background = rasterise(Background(), WINDOW_SIZE);
-    m_face = rasterise(Face(), FACE_SIZE);
-    for (std::size_t tile = 0; tile < FRUITS.size(); ++tile)
-        m_pictures.push_back(rasterise(PictureOf(static_cast<int>(tile)), PICTURE_SIZE));
-    for (int label = 0; label < LABEL_COUNT; ++label)
-        m_labels.push_back(Upload(RasteriseText(TextOf(label), LabelStyle(), LABEL_SIZE, 1).bitmap));
+    const ScenePictures scene;
+    m_background = Upload(scene.background);
+    m_face = Upload(scene.face);
+    for (const Bitmap& picture : scene.pictures)
+        m_pictures.push_back(Upload(picture));
+    for (const Bitmap& label : scene.labels)
+        m_labels.push_back(Upload(label));
 }
 
 BareScene::~BareScene()
@@ -117,7 +157,7 @@ void BareScene::Frame()
     ++m_frame;
     SDL_PumpEvents();
     SDL_RenderClear(m_renderer);
-    Draw(m_background, WINDOW_SIZE / 2);
+    Draw(m_background, WindowSize() / 2);
     for (int tile = 0; tile < TILE_COUNT; ++tile)
     {
         Draw(m_face, CentreOfTile(tile, m_frame));

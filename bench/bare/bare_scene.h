@@ -10,7 +10,12 @@
 
 namespace bench
 {
-inline constexpr Vec2 WINDOW_SIZE{540, 960};
+/// The size of every window of the run: 540x960 off screen, unless it asked for one on the desktop.
+Vec2 WindowSize();
+bool IsOnScreen();
+void ShowOnScreen(Vec2 size);
+/// Opens a window of the run's size and kind.
+SDL_Window* OpenWindow();
 
 /// The scene's content, in window pixels, so that the engine can be given the same.
 namespace content
@@ -52,6 +57,17 @@ private:
     std::vector<SDL_Texture*> m_pictures;
     std::vector<SDL_Texture*> m_labels;
     int m_frame = 0;
+};
+
+/// The scene's pictures, each at the size drawn.
+struct ScenePictures
+{
+    Bitmap background;
+    Bitmap face;
+    std::vector<Bitmap> pictures;
+    std::vector<Bitmap> labels;
+
+    ScenePictures();
 };
 
 /// Waits until the renderer has really drawn: without a screen to show it on, it would only queue the work.

@@ -1,0 +1,117 @@
+#include "engine/backend/window.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <utility>
+
+namespace
+{
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b)
+{
+    SDL_Rect both{};
+    return SDL_IntersectRect(&a, &b, &both) == SDL_TRUE ? both : SDL_Rect{};
+}
+
+std::uint32_t PixelAt(SDL_Renderer* renderer, int x, int y)
+{
+    const SDL_Rect corner{x, y, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+    return pixel;
+}
+} // namespace
+
+// Drawn without a graphics card, a copy of the whole window costs more than all the rest of a frame in which a little
+// moved. Where the window keeps its pixels from one frame to the next, only the changes are drawn, straight into it.
+// Where it swaps them away, as most graphics cards do, the changes go into a picture of its own, and the picture goes
+// whole to the window.
+bool Window::KeepsPixels()
+{
+    // Two frames, the first a shade off the second: a window that swaps between two or more sets of pixels shows the
+    // first again, or neither.
+    SDL_Renderer* renderer = m_renderer.get();
+    for (const std::uint32_t color : {BACKGROUND ^ 1, BACKGROUND})
+    {
+        SetDrawColor(color);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    }
+    return PixelAt(renderer, 0, 0) == BACKGROUND;
+}
+
+void Window::DrawChanges(const DrawList& list)
+{
+    SDL_Renderer* renderer = m_renderer.get();
+    const Vec2 size = PixelSize();
+    if (size != std::exchange(m_shownSize, size))
+        m_needsRedraw = true;
+    SDL_Texture* target = nullptr;
+    if (!m_keepsPixels)
+    {
+        if (!m_picture || m_needsRedraw)
+            m_picture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                              static_cast<int>(size.x), static_cast<int>(size.y)),
+                            [renderer = std::weak_ptr(m_renderer)](SDL_Texture* picture) {
+                                if (picture && !renderer.expired())
+                                    SDL_DestroyTexture(picture);
+                            });
+        target = static_cast<SDL_Texture*>(m_picture.get());
+        SDL_SetRenderTarget(renderer, target);
+    }
+
+    // Uncovered, resized or its contents lost, the window has nothing of the last frame left to build on.
+    bool whole = m_needsRedraw;
+    if (!whole)
+    {
+        m_damage.Find(m_shown, list, {{0, 0}, size});
+        whole = m_damage.IsWhole();
+    }
+    if (whole)
+        Render(list);
+    else
+    {
+        for (const Rect& area : m_damage.Areas())
+            RenderWithin(list, area);
+        ++m_framesDrawnInPart;
+    }
+    m_shown = list;
+
+    if (target)
+    {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, target, nullptr, nullptr);
+    }
+}
+
+void Window::RenderWithin(const DrawList& list, const Rect& area)
+{
+    const auto pixel = [](float position) { return static_cast<int>(std::lround(position)); };
+    const SDL_Rect within{pixel(area.min.x), pixel(area.min.y), pixel(area.Size().x), pixel(area.Size().y)};
+    FillBackground(&within);
+
+    int triangle = 0;
+    for (const DrawList::Batch& batch : list.Batches())
+    {
+        // Only the triangles that reach into the area, in their order: the pixels there come out as a whole draw's.
+        m_corners.clear();
+        for (int first = batch.first; first < batch.first + batch.count; first += 3, ++triangle)
+            if (m_damage.Touches(triangle, area))
+                m_corners.insert(m_corners.end(), list.Vertices().begin() + first, list.Vertices().begin() + first + 3);
+        const SDL_Rect clip = Intersection(ClipOf(batch), within);
+        if (!m_corners.empty() && !SDL_RectEmpty(&clip))
+            DrawTriangles(batch, clip, m_corners);
+    }
+}
+
+Bitmap Window::Shown()
+{
+    if (m_keepsPixels || !m_picture)
+        return ReadPixels();
+    SDL_SetRenderTarget(m_renderer.get(), static_cast<SDL_Texture*>(m_picture.get()));
+    Bitmap shown = ReadPixels();
+    SDL_SetRenderTarget(m_renderer.get(), nullptr);
+    return shown;
+}
