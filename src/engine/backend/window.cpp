@@ -211,15 +211,6 @@ void Window::Present(const DrawList& list)
     m_needsRedraw = false;
 }
 
-Bitmap Window::Capture(const DrawList& list)
-{
-    Render(list);
-    // It drew where a frame would have, and the next one starts from this.
-    if (m_keepsPixels)
-        m_shown = list;
-    return ReadPixels();
-}
-
 Bitmap Window::ReadPixels()
 {
     const Vec2 size = PixelSize();

@@ -54,7 +54,7 @@ public:
 
     /// Draws again what differs from the list shown before, or all of it when the window asks for that.
     void Present(const DrawList& list);
-    /// Draws the list whole and reads it back.
+    /// Draws the list whole where frames are drawn, and reads it back.
     Bitmap Capture(const DrawList& list);
     /// What the last Present put on the window. Off screen only: a window on screen may have swapped it away.
     Bitmap Shown();
@@ -72,6 +72,8 @@ private:
     void Render(const DrawList& list);
     /// Whether what a frame leaves in the window is still there to draw the next one on.
     bool KeepsPixels();
+    /// Where a frame is drawn: the window's own pixels, or the picture that stands in for them.
+    SDL_Texture* FrameTarget();
     /// Brings the window's pixels up to the list, drawing only what changed where it can.
     void DrawChanges(const DrawList& list);
     void RenderWithin(const DrawList& list, const Rect& area);

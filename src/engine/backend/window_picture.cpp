@@ -40,31 +40,36 @@ bool Window::KeepsPixels()
     return PixelAt(renderer, 0, 0) == BACKGROUND;
 }
 
-void Window::DrawChanges(const DrawList& list)
+SDL_Texture* Window::FrameTarget()
 {
     SDL_Renderer* renderer = m_renderer.get();
     const Vec2 size = PixelSize();
-    if (size != std::exchange(m_shownSize, size))
-        m_needsRedraw = true;
-    SDL_Texture* target = nullptr;
-    if (!m_keepsPixels)
-    {
-        if (!m_picture || m_needsRedraw)
-            m_picture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                              static_cast<int>(size.x), static_cast<int>(size.y)),
-                            [renderer = std::weak_ptr(m_renderer)](SDL_Texture* picture) {
-                                if (picture && !renderer.expired())
-                                    SDL_DestroyTexture(picture);
-                            });
-        target = static_cast<SDL_Texture*>(m_picture.get());
-        SDL_SetRenderTarget(renderer, target);
-    }
+    const bool resized = size != std::exchange(m_shownSize, size);
+    m_needsRedraw |= resized;
+    if (m_keepsPixels)
+        return nullptr;
+    if (!m_picture || resized)
+        m_picture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          static_cast<int>(size.x), static_cast<int>(size.y)),
+                        [renderer = std::weak_ptr(m_renderer)](SDL_Texture* picture) {
+                            if (picture && !renderer.expired())
+                                SDL_DestroyTexture(picture);
+                        });
+    auto* picture = static_cast<SDL_Texture*>(m_picture.get());
+    SDL_SetRenderTarget(renderer, picture);
+    return picture;
+}
+
+void Window::DrawChanges(const DrawList& list)
+{
+    SDL_Renderer* renderer = m_renderer.get();
+    SDL_Texture* target = FrameTarget();
 
     // Uncovered, resized or its contents lost, the window has nothing of the last frame left to build on.
     bool whole = m_needsRedraw;
     if (!whole)
     {
-        m_damage.Find(m_shown, list, {{0, 0}, size});
+        m_damage.Find(m_shown, list, {{0, 0}, m_shownSize});
         whole = m_damage.IsWhole();
     }
     if (whole)
@@ -73,7 +78,7 @@ void Window::DrawChanges(const DrawList& list)
     {
         for (const Rect& area : m_damage.Areas())
             RenderWithin(list, area);
-        ++m_framesDrawnInPart;
+        m_framesDrawnInPart += m_damage.IsEmpty() ? 0 : 1;
     }
     m_shown = list;
 
@@ -106,9 +111,21 @@ void Window::RenderWithin(const DrawList& list, const Rect& area)
     }
 }
 
+Bitmap Window::Capture(const DrawList& list)
+{
+    // Drawn where frames are, so that it gives their pixels; the next frame starts from it.
+    SDL_Texture* target = FrameTarget();
+    Render(list);
+    m_shown = list;
+    Bitmap captured = ReadPixels();
+    if (target)
+        SDL_SetRenderTarget(m_renderer.get(), nullptr);
+    return captured;
+}
+
 Bitmap Window::Shown()
 {
-    if (m_keepsPixels || !m_picture)
+    if (!m_picture)
         return ReadPixels();
     SDL_SetRenderTarget(m_renderer.get(), static_cast<SDL_Texture*>(m_picture.get()));
     Bitmap shown = ReadPixels();
