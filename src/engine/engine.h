@@ -78,4 +78,5 @@ private:
     DrawList m_drawList;
     DrawList m_shownList;
     int m_framesDrawn = 0;
+    double m_lastInput = 0;
 };

@@ -204,11 +204,13 @@ void Window::Render(const DrawList& list)
                           .subspan(static_cast<std::size_t>(batch.first), static_cast<std::size_t>(batch.count)));
 }
 
-void Window::Present(const DrawList& list)
+bool Window::Present(const DrawList& list, Pace pace)
 {
-    DrawChanges(list);
+    if (!DrawChanges(list, pace))
+        return false;
     SDL_RenderPresent(m_renderer.get());
     m_needsRedraw = false;
+    return true;
 }
 
 Bitmap Window::ReadPixels()

@@ -52,8 +52,16 @@ public:
     /// The window was uncovered or resized since it was last drawn.
     bool NeedsRedraw() const { return m_needsRedraw; }
 
-    /// Draws again what differs from the list shown before, or all of it when the window asks for that.
-    void Present(const DrawList& list);
+    enum class Pace
+    {
+        Full,
+        /// A change to a small part of the window waits a frame, and is drawn with the next.
+        HalfForSmallChanges,
+    };
+
+    /// Draws again what differs from the list shown before, or all of it when the window asks for that. Tells whether
+    /// it drew.
+    bool Present(const DrawList& list, Pace pace = Pace::Full);
     /// Draws the list whole where frames are drawn, and reads it back.
     Bitmap Capture(const DrawList& list);
     /// What the last Present put on the window. Off screen only: a window on screen may have swapped it away.
@@ -75,7 +83,7 @@ private:
     /// Where a frame is drawn: the window's own pixels, or the picture that stands in for them.
     SDL_Texture* FrameTarget();
     /// Brings the window's pixels up to the list, drawing only what changed where it can.
-    void DrawChanges(const DrawList& list);
+    bool DrawChanges(const DrawList& list, Pace pace);
     void RenderWithin(const DrawList& list, const Rect& area);
     Bitmap ReadPixels();
     SDL_Texture* Upload(Texture& texture);
@@ -95,4 +103,5 @@ private:
     Damage m_damage;
     std::vector<DrawList::Vertex> m_corners;
     int m_framesDrawnInPart = 0;
+    bool m_waited = false;
 };

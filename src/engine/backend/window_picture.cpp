@@ -13,6 +13,9 @@ SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b)
     return SDL_IntersectRect(&a, &b, &both) == SDL_TRUE ? both : SDL_Rect{};
 }
 
+/// The share of the window below which a change may wait a frame.
+constexpr float SMALL_CHANGE = 0.25f;
+
 std::uint32_t PixelAt(SDL_Renderer* renderer, int x, int y)
 {
     const SDL_Rect corner{x, y, 1, 1};
@@ -60,7 +63,7 @@ SDL_Texture* Window::FrameTarget()
     return picture;
 }
 
-void Window::DrawChanges(const DrawList& list)
+bool Window::DrawChanges(const DrawList& list, Pace pace)
 {
     SDL_Renderer* renderer = m_renderer.get();
     SDL_Texture* target = FrameTarget();
@@ -71,6 +74,14 @@ void Window::DrawChanges(const DrawList& list)
     {
         m_damage.Find(m_shown, list, {{0, 0}, m_shownSize});
         whole = m_damage.IsWhole();
+    }
+    const bool waits = pace == Pace::HalfForSmallChanges && !whole && m_damage.Share() < SMALL_CHANGE && !m_waited;
+    m_waited = waits;
+    if (waits)
+    {
+        if (target)
+            SDL_SetRenderTarget(renderer, nullptr);
+        return false;
     }
     if (whole)
         Render(list);
@@ -89,13 +100,16 @@ void Window::DrawChanges(const DrawList& list)
         SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer, target, nullptr, nullptr);
     }
+    return true;
 }
 
 void Window::RenderWithin(const DrawList& list, const Rect& area)
 {
     const auto pixel = [](float position) { return static_cast<int>(std::lround(position)); };
     const SDL_Rect within{pixel(area.min.x), pixel(area.min.y), pixel(area.Size().x), pixel(area.Size().y)};
-    FillBackground(&within);
+    const std::optional<int> covering = m_damage.Covering(area);
+    if (!covering)
+        FillBackground(&within);
 
     int triangle = 0;
     for (const DrawList::Batch& batch : list.Batches())
@@ -103,7 +117,7 @@ void Window::RenderWithin(const DrawList& list, const Rect& area)
         // Only the triangles that reach into the area, in their order: the pixels there come out as a whole draw's.
         m_corners.clear();
         for (int first = batch.first; first < batch.first + batch.count; first += 3, ++triangle)
-            if (m_damage.Touches(triangle, area))
+            if (triangle >= covering.value_or(0) && m_damage.Touches(triangle, area))
                 m_corners.insert(m_corners.end(), list.Vertices().begin() + first, list.Vertices().begin() + first + 3);
         const SDL_Rect clip = Intersection(ClipOf(batch), within);
         if (!m_corners.empty() && !SDL_RectEmpty(&clip))

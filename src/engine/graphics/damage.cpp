@@ -81,6 +81,31 @@ bool Damage::Touches(int triangle, const Rect& area) const
     return Overlap(m_nextBounds[static_cast<std::size_t>(triangle)], area);
 }
 
+std::optional<int> Damage::Covering(const Rect& area) const
+{
+    for (std::size_t second = m_next.size(); second-- > 1;)
+    {
+        // A rectangle drawn as two triangles that share a diagonal: top left, top right, bottom right, then top left,
+        // bottom right, bottom left.
+        const Triangle& a = m_next[second - 1];
+        const Triangle& b = m_next[second];
+        const DrawList::Batch& batch = *b.batch;
+        if (a.batch != b.batch || batch.translucent || (batch.texture && !batch.texture->IsOpaque()) ||
+            m_nextBounds[second].Intersection(area) != area)
+            continue;
+        const Vec2 topLeft = a.corners[0].position;
+        const Vec2 bottomRight = a.corners[2].position;
+        const bool isRectangle = b.corners[0].position == topLeft && b.corners[1].position == bottomRight &&
+                                 a.corners[1].position == Vec2{bottomRight.x, topLeft.y} &&
+                                 b.corners[2].position == Vec2{topLeft.x, bottomRight.y};
+        const Rect rectangle{{std::min(topLeft.x, bottomRight.x), std::min(topLeft.y, bottomRight.y)},
+                             {std::max(topLeft.x, bottomRight.x), std::max(topLeft.y, bottomRight.y)}};
+        if (isRectangle && rectangle.Intersection(area) == area && batch.clip.Intersection(area) == area)
+            return static_cast<int>(second - 1);
+    }
+    return std::nullopt;
+}
+
 void Damage::CollectTriangles(const DrawList& list, std::vector<Triangle>& triangles) const
 {
     triangles.clear();
@@ -170,12 +195,17 @@ void Damage::JoinClosest()
     Add(joined);
 }
 
-void Damage::Settle()
+float Damage::Share() const
 {
     float drawn = 0;
     for (const Rect& area : m_areas)
         drawn += AreaOf(area);
-    if (drawn > WHOLE_SHARE * AreaOf(m_screen))
+    return drawn / std::max(AreaOf(m_screen), 1.0f);
+}
+
+void Damage::Settle()
+{
+    if (Share() > WHOLE_SHARE)
     {
         m_whole = true;
         m_areas.assign(1, m_screen);

@@ -3,6 +3,7 @@
 
 #include "engine/graphics/draw_list.h"
 
+#include <optional>
 #include <vector>
 
 class Damage
@@ -19,8 +20,13 @@ public:
     /// So much changed that the whole screen is drawn again.
     bool IsWhole() const { return m_whole; }
     const std::vector<Rect>& Areas() const { return m_areas; }
+    /// How much of the screen the areas take, from 0 to 1.
+    float Share() const;
     /// Whether the list's triangle, counted from 0, may draw a pixel in the area.
     bool Touches(int triangle, const Rect& area) const;
+    /// The first triangle of the last opaque rectangle that covers all of the area, when there is one: nothing drawn
+    /// before it shows there.
+    std::optional<int> Covering(const Rect& area) const;
 
 private:
     struct Triangle

@@ -29,6 +29,8 @@ public:
     void DropPastesWithin(const Rect& area);
 
     Vec2 Size() const;
+    /// No pixel is see-through, as of its last Replace.
+    bool IsOpaque() const { return m_bitmap.opaque; }
     /// Differs between any two textures, and after every Replace or Paste.
     std::uint64_t Version() const { return m_version; }
     /// Whether Changes can tell what changed since it had that version: a Replace changes all of it.
