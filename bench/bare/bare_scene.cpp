@@ -104,6 +104,11 @@ SDL_Window* OpenWindow()
     return window;
 }
 
+SDL_Renderer* OpenRenderer(SDL_Window* window)
+{
+    return SDL_CreateRenderer(window, -1, onScreen ? SDL_RENDERER_PRESENTVSYNC : 0);
+}
+
 ScenePictures::ScenePictures() : background(Rasterise(Background(), WindowSize())), face(Rasterise(Face(), FACE_SIZE))
 {
     for (std::size_t tile = 0; tile < FRUITS.size(); ++tile)
@@ -112,7 +117,7 @@ ScenePictures::ScenePictures() : background(Rasterise(Background(), WindowSize()
         labels.push_back(RasteriseText(TextOf(label), LabelStyle(), LABEL_SIZE, 1).bitmap);
 }
 
-BareScene::BareScene() : m_window(OpenWindow()), m_renderer(SDL_CreateRenderer(m_window, -1, 0))
+BareScene::BareScene() : m_window(OpenWindow()), m_renderer(OpenRenderer(m_window))
 {
     if (!m_renderer)
         throw std::runtime_error(SDL_GetError());

@@ -16,6 +16,8 @@ bool IsOnScreen();
 void ShowOnScreen(Vec2 size);
 /// Opens a window of the run's size and kind.
 SDL_Window* OpenWindow();
+/// Draws in the window as the game's own does: on the desktop, in step with the display.
+SDL_Renderer* OpenRenderer(SDL_Window* window);
 
 /// The scene's content, in window pixels, so that the engine can be given the same.
 namespace content

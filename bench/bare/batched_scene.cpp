@@ -13,7 +13,7 @@ constexpr int GAP = 2;
 
 using namespace content;
 
-BatchedScene::BatchedScene() : m_window(OpenWindow()), m_renderer(SDL_CreateRenderer(m_window, -1, 0))
+BatchedScene::BatchedScene() : m_window(OpenWindow()), m_renderer(OpenRenderer(m_window))
 {
     if (!m_renderer)
         throw std::runtime_error(SDL_GetError());
