@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace bench
@@ -14,10 +16,18 @@ namespace bench
 Vec2 WindowSize();
 bool IsOnScreen();
 void ShowOnScreen(Vec2 size);
-/// Opens a window of the run's size and kind.
-SDL_Window* OpenWindow();
-/// Draws in the window as the game's own does: on the desktop, in step with the display.
-SDL_Renderer* OpenRenderer(SDL_Window* window);
+
+/// A window of the run's size and kind, and what draws in it: on the desktop in step with the display, as the game's.
+struct Canvas
+{
+    Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas();
+
+    SDL_Window* window;
+    SDL_Renderer* renderer;
+};
 
 /// The scene's content, in window pixels, so that the engine can be given the same.
 namespace content
@@ -37,13 +47,33 @@ Vec2 CentreOfLabel(int label, int frame);
 TextStyle LabelStyle();
 } // namespace content
 
+template <typename T>
+struct SceneParts
+{
+    T background{};
+    T face{};
+    std::vector<T> pictures;
+    std::vector<T> labels;
+};
+
+/// The scene's pictures, each at the size drawn.
+SceneParts<Bitmap> RasteriseScene();
+
+/// Each of the scene's pictures, as `make` turns it into what a scene draws from.
+template <typename T, typename Make>
+SceneParts<T> MakeParts(Make make)
+{
+    const SceneParts<Bitmap> scene = RasteriseScene();
+    SceneParts<T> parts{make(scene.background), make(scene.face), {}, {}};
+    std::ranges::transform(scene.pictures, std::back_inserter(parts.pictures), make);
+    std::ranges::transform(scene.labels, std::back_inserter(parts.labels), make);
+    return parts;
+}
+
 class BareScene
 {
 public:
     BareScene();
-    BareScene(const BareScene&) = delete;
-    BareScene& operator=(const BareScene&) = delete;
-    ~BareScene();
 
     /// Moves everything and draws it.
     void Frame();
@@ -52,24 +82,9 @@ private:
     SDL_Texture* Upload(const Bitmap& bitmap);
     void Draw(SDL_Texture* texture, Vec2 centre);
 
-    SDL_Window* m_window;
-    SDL_Renderer* m_renderer;
-    SDL_Texture* m_background;
-    SDL_Texture* m_face;
-    std::vector<SDL_Texture*> m_pictures;
-    std::vector<SDL_Texture*> m_labels;
+    Canvas m_canvas;
+    SceneParts<SDL_Texture*> m_parts;
     int m_frame = 0;
-};
-
-/// The scene's pictures, each at the size drawn.
-struct ScenePictures
-{
-    Bitmap background;
-    Bitmap face;
-    std::vector<Bitmap> pictures;
-    std::vector<Bitmap> labels;
-
-    ScenePictures();
 };
 
 /// Waits until the renderer has really drawn: without a screen to show it on, it would only queue the work.

@@ -13,29 +13,14 @@ constexpr int GAP = 2;
 
 using namespace content;
 
-BatchedScene::BatchedScene() : m_window(OpenWindow()), m_renderer(OpenRenderer(m_window))
+BatchedScene::BatchedScene()
+    : m_sheet(SDL_CreateTexture(m_canvas.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, SHEET_SIDE,
+                                SHEET_SIDE))
 {
-    if (!m_renderer)
-        throw std::runtime_error(SDL_GetError());
-    m_sheet = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, SHEET_SIDE, SHEET_SIDE);
     if (!m_sheet)
         throw std::runtime_error(SDL_GetError());
     SDL_SetTextureBlendMode(m_sheet, SDL_BLENDMODE_BLEND);
-
-    const ScenePictures scene;
-    m_background = Place(scene.background);
-    m_face = Place(scene.face);
-    for (const Bitmap& picture : scene.pictures)
-        m_pictures.push_back(Place(picture));
-    for (const Bitmap& label : scene.labels)
-        m_labels.push_back(Place(label));
-}
-
-BatchedScene::~BatchedScene()
-{
-    SDL_DestroyRenderer(m_renderer);
-    SDL_DestroyWindow(m_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    m_places = MakeParts<SDL_Rect>([this](const Bitmap& bitmap) { return Place(bitmap); });
 }
 
 SDL_Rect BatchedScene::Place(const Bitmap& bitmap)
@@ -69,18 +54,18 @@ void BatchedScene::Frame()
 {
     ++m_frame;
     SDL_PumpEvents();
-    SDL_RenderClear(m_renderer);
+    SDL_RenderClear(m_canvas.renderer);
     m_vertices.clear();
-    Draw(m_background, WindowSize() / 2);
+    Draw(m_places.background, WindowSize() / 2);
     for (int tile = 0; tile < TILE_COUNT; ++tile)
     {
-        Draw(m_face, CentreOfTile(tile, m_frame));
-        Draw(m_pictures[tile % m_pictures.size()], CentreOfTile(tile, m_frame));
+        Draw(m_places.face, CentreOfTile(tile, m_frame));
+        Draw(m_places.pictures[tile % m_places.pictures.size()], CentreOfTile(tile, m_frame));
     }
     for (int label = 0; label < LABEL_COUNT; ++label)
-        Draw(m_labels[label], CentreOfLabel(label, m_frame));
-    SDL_RenderGeometry(m_renderer, m_sheet, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr, 0);
-    SDL_RenderPresent(m_renderer);
-    FinishDrawing(m_renderer);
+        Draw(m_places.labels[label], CentreOfLabel(label, m_frame));
+    SDL_RenderGeometry(m_canvas.renderer, m_sheet, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr, 0);
+    SDL_RenderPresent(m_canvas.renderer);
+    FinishDrawing(m_canvas.renderer);
 }
 } // namespace bench

@@ -9,9 +9,6 @@ class BatchedScene
 {
 public:
     BatchedScene();
-    BatchedScene(const BatchedScene&) = delete;
-    BatchedScene& operator=(const BatchedScene&) = delete;
-    ~BatchedScene();
 
     /// Moves everything and draws it.
     void Frame();
@@ -21,15 +18,11 @@ private:
     SDL_Rect Place(const Bitmap& bitmap);
     void Draw(const SDL_Rect& place, Vec2 centre);
 
-    SDL_Window* m_window;
-    SDL_Renderer* m_renderer;
-    SDL_Texture* m_sheet = nullptr;
+    Canvas m_canvas;
+    SDL_Texture* m_sheet;
     SDL_Point m_nextPlace{};
     int m_rowHeight = 0;
-    SDL_Rect m_background{};
-    SDL_Rect m_face{};
-    std::vector<SDL_Rect> m_pictures;
-    std::vector<SDL_Rect> m_labels;
+    SceneParts<SDL_Rect> m_places;
     std::vector<SDL_Vertex> m_vertices;
     int m_frame = 0;
 };
