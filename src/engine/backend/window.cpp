@@ -77,6 +77,7 @@ Window::Window(const Options& options)
     m_renderer.reset(renderer, SDL_DestroyRenderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_StopTextInput();
+    m_drawsInPart = DrawsTheSameInPart();
     m_keepsPixels = !options.forgetsPixels && KeepsPixels();
 }
 
@@ -149,6 +150,12 @@ SDL_Texture* Window::Upload(Texture& texture)
     return uploaded;
 }
 
+std::span<const DrawList::Vertex> Window::CornersOf(const DrawList& list, const DrawList::Batch& batch)
+{
+    return std::span(list.Vertices())
+        .subspan(static_cast<std::size_t>(batch.first), static_cast<std::size_t>(batch.count));
+}
+
 SDL_Rect Window::ClipOf(const DrawList::Batch& batch)
 {
     const auto pixel = [](float position) { return static_cast<int>(std::lround(position)); };
@@ -199,9 +206,7 @@ void Window::Render(const DrawList& list)
     FillBackground(nullptr);
 
     for (const DrawList::Batch& batch : list.Batches())
-        DrawTriangles(batch, ClipOf(batch),
-                      std::span(list.Vertices())
-                          .subspan(static_cast<std::size_t>(batch.first), static_cast<std::size_t>(batch.count)));
+        DrawTriangles(batch, ClipOf(batch), CornersOf(list, batch));
 }
 
 bool Window::Present(const DrawList& list, Pace pace)

@@ -67,17 +67,22 @@ public:
     /// What the last Present put on the window. Off screen only: a window on screen may have swapped it away.
     Bitmap Shown();
     int FramesDrawnInPart() const { return m_framesDrawnInPart; }
+    /// Whether its renderer gives the same pixels when it draws a part of a frame again: where not, each is drawn
+    /// whole.
+    bool DrawsInPart() const { return m_drawsInPart; }
 
 private:
     /// What shows where nothing is drawn, as 0xAARRGGBB.
     static constexpr std::uint32_t BACKGROUND = 0xff121a36;
 
     void SetDrawColor(std::uint32_t color);
+    static std::span<const DrawList::Vertex> CornersOf(const DrawList& list, const DrawList::Batch& batch);
     static SDL_Rect ClipOf(const DrawList::Batch& batch);
     void DrawTriangles(const DrawList::Batch& batch, const SDL_Rect& clip, std::span<const DrawList::Vertex> corners);
     /// All of the current target without an area.
     void FillBackground(const SDL_Rect* area);
     void Render(const DrawList& list);
+    bool DrawsTheSameInPart();
     /// Whether what a frame leaves in the window is still there to draw the next one on.
     bool KeepsPixels();
     /// Where a frame is drawn: the window's own pixels, or the picture that stands in for them.
@@ -94,6 +99,7 @@ private:
     std::shared_ptr<SDL_Renderer> m_renderer;
     bool m_needsRedraw = true;
 
+    bool m_drawsInPart = false;
     bool m_keepsPixels = false;
     /// What the window shows, for a window that doesn't keep it.
     std::shared_ptr<SDL_Texture> m_picture;
@@ -101,7 +107,6 @@ private:
     DrawList m_shown;
     Vec2 m_shownSize;
     Damage m_damage;
-    std::vector<DrawList::Vertex> m_corners;
     int m_framesDrawnInPart = 0;
     bool m_waited = false;
 };

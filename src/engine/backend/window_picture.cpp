@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -29,6 +30,15 @@ std::uint32_t PixelAt(SDL_Renderer* renderer, int x, int y)
 // moved. Where the window keeps its pixels from one frame to the next, only the changes are drawn, straight into it.
 // Where it swaps them away, as most graphics cards do, the changes go into a picture of its own, and the picture goes
 // whole to the window.
+bool Window::DrawsTheSameInPart()
+{
+    // The software renderer copies a pair of triangles that make a rectangle as a scaled picture, whose pixels move
+    // with the clip: there, a frame drawn in part would differ from one drawn whole.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m_renderer.get(), &info);
+    return (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
 bool Window::KeepsPixels()
 {
     // Two frames, the first a shade off the second: a window that swaps between two or more sets of pixels shows the
@@ -83,7 +93,7 @@ bool Window::DrawChanges(const DrawList& list, Pace pace)
             SDL_SetRenderTarget(renderer, nullptr);
         return false;
     }
-    if (whole)
+    if (whole || !m_drawsInPart)
         Render(list);
     else
     {
@@ -111,17 +121,21 @@ void Window::RenderWithin(const DrawList& list, const Rect& area)
     if (!covering)
         FillBackground(&within);
 
+    // Each batch that reaches into the area goes whole, clipped to it: a renderer may draw a pair of triangles that
+    // make a rectangle as one copy, and a part of the batch could pair them otherwise than the whole frame does.
     int triangle = 0;
     for (const DrawList::Batch& batch : list.Batches())
     {
-        // Only the triangles that reach into the area, in their order: the pixels there come out as a whole draw's.
-        m_corners.clear();
-        for (int first = batch.first; first < batch.first + batch.count; first += 3, ++triangle)
-            if (triangle >= covering.value_or(0) && m_damage.Touches(triangle, area))
-                m_corners.insert(m_corners.end(), list.Vertices().begin() + first, list.Vertices().begin() + first + 3);
+        const int first = triangle;
+        triangle += batch.count / 3;
+        if (triangle <= covering.value_or(0))
+            continue;
+        bool reaches = false;
+        for (int each = std::max(first, covering.value_or(0)); each < triangle && !reaches; ++each)
+            reaches = m_damage.Touches(each, area);
         const SDL_Rect clip = Intersection(ClipOf(batch), within);
-        if (!m_corners.empty() && !SDL_RectEmpty(&clip))
-            DrawTriangles(batch, clip, m_corners);
+        if (reaches && !SDL_RectEmpty(&clip))
+            DrawTriangles(batch, clip, CornersOf(list, batch));
     }
 }
 

@@ -99,7 +99,7 @@ TEST_P(PartialFrames, OfTheMenuMatchWholeOnesWhileDecorationsMoveTheMapIsFlungAn
     EXPECT_GT(checked, 300);
     EXPECT_EQ(differing, 0);
     // Most frames of the menu change only where something small moves.
-    EXPECT_GT(FramesDrawnInPart(), checked / 2);
+    EXPECT_TRUE(!window.DrawsInPart() || FramesDrawnInPart() > checked / 2) << FramesDrawnInPart();
 }
 
 TEST_P(PartialFrames, OfALevelMatchWholeOnesAsTilesGoWiggleShineAndShuffle)
@@ -115,7 +115,7 @@ TEST_P(PartialFrames, OfALevelMatchWholeOnesAsTilesGoWiggleShineAndShuffle)
 
     EXPECT_GT(checked, 300);
     EXPECT_EQ(differing, 0);
-    EXPECT_GT(FramesDrawnInPart(), checked / 4);
+    EXPECT_TRUE(!window.DrawsInPart() || FramesDrawnInPart() > checked / 4) << FramesDrawnInPart();
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowPixels, PartialFrames, testing::Values(Pixels::Kept, Pixels::Forgotten),
