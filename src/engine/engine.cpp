@@ -116,10 +116,11 @@ void Engine::HandleEvents()
         else if (event.kind == InputEvent::Kind::Pause || event.kind == InputEvent::Kind::Resume)
             SetPaused(event.kind == InputEvent::Kind::Pause);
         else
+        {
+            m_lastInput = clock.unscaledNow;
             Log::Guarded("Handling input failed", [&] { input.Route(event, toStage.Apply(event.pixel)); });
+        }
     }
-    if (!m_events.empty())
-        m_lastInput = clock.unscaledNow;
     m_events.clear();
 }
 
