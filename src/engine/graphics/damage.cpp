@@ -49,7 +49,6 @@ void Damage::Find(const DrawList& shown, const DrawList& next, const Rect& scree
                            [this](const Triangle& triangle) { return BoundsOf(triangle); });
 
     // Mostly the same things are drawn, some of them elsewhere: the lists pair up triangle by triangle.
-    std::size_t same = 0;
     if (m_shown.size() == m_next.size())
     {
         for (std::size_t i = 0; i < m_next.size(); ++i)
@@ -64,6 +63,7 @@ void Damage::Find(const DrawList& shown, const DrawList& next, const Rect& scree
         // Something came or went: what lies between the equal start and the equal end changed.
         const std::size_t fewer = std::min(m_shown.size(), m_next.size());
         std::size_t start = 0;
+        std::size_t same = 0;
         while (start < fewer && AreSame(m_shown[start], m_next[start]))
             ++start;
         while (start + same < fewer && AreSame(m_shown[m_shown.size() - 1 - same], m_next[m_next.size() - 1 - same]))
