@@ -24,7 +24,7 @@ public:
 private:
     void OnUpdate() override
     {
-        Owner().SetPosition((m_centreOf(m_index, static_cast<int>(Time::Frame())) - WINDOW_SIZE / 2) * Vec2{1, -1});
+        Owner().SetPosition((m_centreOf(m_index, static_cast<int>(Time::Frame())) - WindowSize() / 2) * Vec2{1, -1});
     }
 
     Vec2 (*m_centreOf)(int, int);
@@ -33,7 +33,7 @@ private:
 
 void BuildScene(Object& root)
 {
-    const float unitsPerPixel = root.Size().x / WINDOW_SIZE.x;
+    const float unitsPerPixel = root.Size().x / WindowSize().x;
     root.AddChild().Stretch().Add<Image>(Background(), ImageMode::Stretch);
     Object& pixels = root.AddChild().SetScale(unitsPerPixel).SetRasterScale(unitsPerPixel);
     for (int index = 0; index < TILE_COUNT; ++index)
@@ -56,7 +56,7 @@ double MeasureWholeFrames()
 {
     BareScene bare;
     Screen screen;
-    Engine engine({.pixelSize = WINDOW_SIZE, .window = &screen.window});
+    Engine engine({.pixelSize = WindowSize(), .window = &screen.window});
     BuildScene(Scenes::Root());
 
     // In turns, so that whatever else the machine does slows both alike.
@@ -83,7 +83,7 @@ void MeasureEngine()
 {
     const double bareFrame = MeasureWholeFrames();
 
-    Engine engine({.pixelSize = WINDOW_SIZE});
+    Engine engine({.pixelSize = WindowSize()});
     BuildScene(Scenes::Root());
     const std::function<void()> frame = [&engine] {
         playtest::RunFrames(1);

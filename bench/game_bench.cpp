@@ -1,5 +1,6 @@
 // The game itself against the bare scene: a level in full motion, a level while the player thinks, and the memory
 // that the menu and the levels hold.
+#include "bare/batched_scene.h"
 #include "measure.h"
 #include "process.h"
 
@@ -15,11 +16,9 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
 #include <fstream>
 #include <malloc.h>
 #include <stdexcept>
-#include <thread>
 
 using namespace Zelmor::Glinterra;
 
@@ -60,6 +59,7 @@ std::string Megabytes(double bytes)
 void MeasureLevelInMotion()
 {
     constexpr int FRAME_COUNT = 600;
+    BatchedScene floor;
     BareScene bare;
     Screen screen;
     const auto app = StartSettledLevel(screen);
@@ -67,10 +67,12 @@ void MeasureLevelInMotion()
     if (const GridSize size = Data::BoardManager->BoardSize(); size.columns != 8 || size.rows != 12)
         throw std::logic_error(fmt::format("Level {} isn't 8x12", LARGE_LEVEL));
 
-    // In turns, so that whatever else the machine does slows both alike.
+    // In turns, so that whatever else the machine does slows them all alike.
+    std::vector<double> floorFrames;
     std::vector<double> bareFrames;
     std::vector<double> gameFrames;
-    const int drawn = Engine::Current().FramesDrawn();
+    // A frame whose list equals the last one's costs next to nothing, and would pull the median down.
+    std::vector<double> drawnFrames;
     int shuffles = 0;
     for (int frame = 0; frame < FRAME_COUNT; ++frame)
     {
@@ -79,54 +81,28 @@ void MeasureLevelInMotion()
             booster.Shuffle();
             ++shuffles;
         }
+        floorFrames.push_back(SecondsOf([&] { floor.Frame(); }));
         bareFrames.push_back(SecondsOf([&] { bare.Frame(); }));
+        const int drawn = Engine::Current().FramesDrawn();
         gameFrames.push_back(SecondsOf([&] { screen.Frame(); }));
+        if (Engine::Current().FramesDrawn() > drawn)
+            drawnFrames.push_back(gameFrames.back());
     }
-    Report("a frame of an 8x12 level in full motion / bare frame", Median(gameFrames) / Median(bareFrames),
+    const double floorFrame = Median(floorFrames);
+    Report("a frame of an 8x12 level in full motion / batched floor, drawn", Median(drawnFrames) / floorFrame,
            Bound::AtMost, 1.15,
-           fmt::format("{} / {}, {} of {} frames drawn, {} shuffles", Milliseconds(Median(gameFrames)),
-                       Milliseconds(Median(bareFrames)), Engine::Current().FramesDrawn() - drawn, FRAME_COUNT,
+           fmt::format("{} over the {} of {} frames drawn, {} over all / {}; bare frame {}, {} shuffles",
+                       Milliseconds(Median(drawnFrames)), drawnFrames.size(), FRAME_COUNT,
+                       Milliseconds(Median(gameFrames)), Milliseconds(floorFrame), Milliseconds(Median(bareFrames)),
                        shuffles));
-}
-
-/// The processor time of a real-time loop at 60 frames a second, as the app runs it, over that many seconds.
-double ProcessorSecondsAt60(const std::function<void()>& frame, double seconds)
-{
-    using Clock = std::chrono::steady_clock;
-    const auto frameTime = std::chrono::microseconds(1'000'000 / 60);
-    const double before = ProcessorSeconds();
-    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-    for (auto next = Clock::now(); next < end; next += frameTime)
-    {
-        frame();
-        std::this_thread::sleep_until(next + frameTime);
-    }
-    return ProcessorSeconds() - before;
 }
 
 /// An 8x12 level on the screen, and no tap: the timer counts down, and the hint comes by itself.
 void MeasureThinking()
 {
-    constexpr double SECONDS = 8;
-    constexpr int ROUNDS = 3;
-    BareScene bare;
     Screen screen;
     const auto app = StartSettledLevel(screen);
-
-    // In turns, so that whatever else the machine does slows both alike.
-    double bareSeconds = 0;
-    double gameSeconds = 0;
-    const int drawn = Engine::Current().FramesDrawn();
-    for (int round = 0; round < ROUNDS; ++round)
-    {
-        bareSeconds += ProcessorSecondsAt60([&bare] { bare.Frame(); }, SECONDS / ROUNDS);
-        gameSeconds += ProcessorSecondsAt60([] { playtest::RunFrames(1); }, SECONDS / ROUNDS);
-    }
-    Report("processor time while the player thinks / bare loop's at 60 Hz", gameSeconds / bareSeconds, Bound::AtMost,
-           0.15,
-           fmt::format("{} / {} over {:.0f} s, {} of {} frames drawn", Milliseconds(gameSeconds),
-                       Milliseconds(bareSeconds), SECONDS, Engine::Current().FramesDrawn() - drawn,
-                       static_cast<int>(SECONDS * 60)));
+    ReportProcessorTimeAt60("processor time while the player thinks / bare loop's at 60 Hz", 0.15, screen);
 }
 
 /// Plays the level through, sees the end of it and goes back to the menu, drawing a frame of each screen on the way.

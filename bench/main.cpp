@@ -1,6 +1,7 @@
 // Prints the table of speeds: `build/bench`, `build/bench NAME...` for some of them, or `build/bench table` for the
 // game's own figures: a level in motion, a level while the player thinks, start-up and memory. `--in-process` first
 // runs them in this process, for a profiler that follows no fork: `heaptrack build/bench --in-process memory`.
+// `--window 720x1280` draws on a window of that size on the desktop, in place of 540x960 off screen.
 #include "measure.h"
 
 #include "engine/base/log.h"
@@ -8,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -60,8 +62,20 @@ int main(int argc, char** argv)
         inProcess = true;
         chosen.erase(chosen.begin());
     }
+    if (chosen.size() >= 2 && chosen.front() == "--window")
+    {
+        int width = 0;
+        int height = 0;
+        if (std::sscanf(chosen[1].c_str(), "%dx%d", &width, &height) != 2 || width < 100 || height < 100)
+        {
+            Log::Error("A window is given as WIDTHxHEIGHT, such as 720x1280, not \"{}\"", chosen[1]);
+            return EXIT_FAILURE;
+        }
+        bench::ShowOnScreen({static_cast<float>(width), static_cast<float>(height)});
+        chosen.erase(chosen.begin(), chosen.begin() + 2);
+    }
     if (chosen == std::vector<std::string>{"table"})
-        chosen = {"motion", "thinking", "start", "memory"};
+        chosen = {"motion", "rest", "thinking", "start", "memory"};
     for (const std::string& name : chosen)
         if (!Benchmarks().contains(name))
         {
@@ -73,7 +87,9 @@ int main(int argc, char** argv)
     std::ifstream load("/proc/loadavg");
     std::string lastMinute;
     load >> lastMinute;
-    fmt::print("load over the last minute: {} on {} cores\n", lastMinute, std::thread::hardware_concurrency());
+    fmt::print("load over the last minute: {} on {} cores; windows of {}x{} {}\n", lastMinute,
+               std::thread::hardware_concurrency(), bench::WindowSize().x, bench::WindowSize().y,
+               bench::IsOnScreen() ? "on the desktop" : "off screen");
     std::fflush(stdout);
 
     bool allRan = true;

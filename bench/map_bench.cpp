@@ -65,9 +65,9 @@ Fling FlingToTheEnd(Screen& screen, BareScene& bare, const BackgroundScroll& map
     };
     const auto speed = [&map] { return map.verticalScroll->velocity.Length(); };
 
-    const float x = WINDOW_SIZE.x / 2;
-    const float top = WINDOW_SIZE.y * FLICK_TOP;
-    const float bottom = WINDOW_SIZE.y * FLICK_BOTTOM;
+    const float x = WindowSize().x / 2;
+    const float top = WindowSize().y * FLICK_TOP;
+    const float bottom = WindowSize().y * FLICK_BOTTOM;
     // The finger goes down the screen to bring the levels above into view.
     const Vec2 from{x, upwards ? top : bottom};
     const Vec2 to{x, upwards ? bottom : top};
@@ -114,10 +114,10 @@ void MeasureFling()
 
     // The first touch of the menu costs the input router its first look at the whole scene, which isn't the map's.
     const double firstTouch = SecondsOf([&screen] {
-        Engine::Current().Post(InputEvent{InputEvent::Kind::PointerDown, {1, WINDOW_SIZE.y / 2}});
+        Engine::Current().Post(InputEvent{InputEvent::Kind::PointerDown, {1, WindowSize().y / 2}});
         screen.Frame();
     });
-    Engine::Current().Post(InputEvent{InputEvent::Kind::PointerUp, {1, WINDOW_SIZE.y / 2}});
+    Engine::Current().Post(InputEvent{InputEvent::Kind::PointerUp, {1, WindowSize().y / 2}});
     screen.Frame();
 
     // The same flings each time, frame for frame. The least time of each frame over the rounds is the work that the

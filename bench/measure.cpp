@@ -1,5 +1,6 @@
 #include "measure.h"
 
+#include "engine/engine.h"
 #include "platform/services.h"
 #include "playtest/player.h"
 
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -82,7 +84,7 @@ double BareFrameSeconds()
 
 // Making a renderer makes its window the current one.
 Screen::Screen()
-    : window({.kind = Window::Kind::OffScreen, .size = WINDOW_SIZE}),
+    : window({.kind = IsOnScreen() ? Window::Kind::OnScreen : Window::Kind::OffScreen, .size = WindowSize()}),
       m_renderer(SDL_GetRenderer(SDL_GL_GetCurrentWindow()))
 {
 }
@@ -91,6 +93,47 @@ void Screen::Frame()
 {
     playtest::RunFrames(1);
     FinishDrawing(m_renderer);
+}
+
+namespace
+{
+/// The processor time of a real-time loop at 60 frames a second, over that many seconds.
+double ProcessorSecondsAt60(const std::function<void()>& frame, double seconds)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto frameTime = std::chrono::microseconds(1'000'000 / 60);
+    const double before = ProcessorSeconds();
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    for (auto next = Clock::now(); next < end; next += frameTime)
+    {
+        frame();
+        std::this_thread::sleep_until(next + frameTime);
+    }
+    return ProcessorSeconds() - before;
+}
+} // namespace
+
+void ReportProcessorTimeAt60(std::string_view what, double limit, Screen& screen)
+{
+    constexpr double SECONDS = 9;
+    constexpr int ROUNDS = 3;
+    BareScene bare;
+
+    // In turns, so that whatever else the machine does slows both alike.
+    double bareSeconds = 0;
+    double gameSeconds = 0;
+    const int drawn = Engine::Current().FramesDrawn();
+    const int drawnInPart = screen.window.FramesDrawnInPart();
+    for (int round = 0; round < ROUNDS; ++round)
+    {
+        bareSeconds += ProcessorSecondsAt60([&bare] { bare.Frame(); }, SECONDS / ROUNDS);
+        gameSeconds += ProcessorSecondsAt60([&screen] { screen.Frame(); }, SECONDS / ROUNDS);
+    }
+    Report(what, gameSeconds / bareSeconds, Bound::AtMost, limit,
+           fmt::format("{} / {} over {:.0f} s each, {} of {} frames drawn, {} of them in part",
+                       Milliseconds(gameSeconds), Milliseconds(bareSeconds), SECONDS,
+                       Engine::Current().FramesDrawn() - drawn, static_cast<int>(SECONDS * 60),
+                       screen.window.FramesDrawnInPart() - drawnInPart));
 }
 
 std::string ScratchFolder()
@@ -110,7 +153,7 @@ std::unique_ptr<playtest::Driver> StartApp(const std::string& scene, int level, 
         stored.SetString("NickName", "Bench");
     };
     const Zelmor::Glinterra::AppOptions options{.dataFolder = ScratchFolder(),
-                                                .windowSize = WINDOW_SIZE,
+                                                .windowSize = WindowSize(),
                                                 .window = window,
                                                 .firstScene = scene,
                                                 .prepare = prepare};

@@ -50,6 +50,10 @@ private:
     SDL_Renderer* m_renderer;
 };
 
+/// Compares the processor time of the screen's frames with the bare scene's, each in a real-time loop at 60 frames a
+/// second as the app runs it, in turns, and reports the ratio.
+void ReportProcessorTimeAt60(std::string_view what, double limit, Screen& screen);
+
 /// A folder that goes with the process's benchmark.
 std::string ScratchFolder();
 

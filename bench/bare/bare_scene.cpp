@@ -65,38 +65,68 @@ TextStyle LabelStyle()
 
 using namespace content;
 
-BareScene::BareScene()
+namespace
 {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    m_window = SDL_CreateWindow("", 0, 0, static_cast<int>(WINDOW_SIZE.x), static_cast<int>(WINDOW_SIZE.y), 0);
-    m_renderer = SDL_CreateRenderer(m_window, -1, 0);
-    if (!m_renderer)
-        throw std::runtime_error(SDL_GetError());
+Vec2 windowSize{540, 960};
+bool onScreen = false;
 
-    const auto rasterise = [this](Picture picture, Vec2 size) {
-        return Upload(picture.Rasterise(static_cast<int>(size.x), static_cast<int>(size.y)));
-    };
-    m_background = rasterise(Background(), WINDOW_SIZE);
-    m_face = rasterise(Face(), FACE_SIZE);
-    for (std::size_t tile = 0; tile < FRUITS.size(); ++tile)
-        m_pictures.push_back(rasterise(PictureOf(static_cast<int>(tile)), PICTURE_SIZE));
-    for (int label = 0; label < LABEL_COUNT; ++label)
-        m_labels.push_back(Upload(RasteriseText(TextOf(label), LabelStyle(), LABEL_SIZE, 1).bitmap));
+Bitmap Rasterise(Picture picture, Vec2 size)
+{
+    return picture.Rasterise(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+} // namespace
+
+Vec2 WindowSize()
+{
+    return windowSize;
 }
 
-BareScene::~BareScene()
+bool IsOnScreen()
 {
-    SDL_DestroyRenderer(m_renderer);
-    SDL_DestroyWindow(m_window);
+    return onScreen;
+}
+
+void ShowOnScreen(Vec2 size)
+{
+    windowSize = size;
+    onScreen = true;
+}
+
+Canvas::Canvas()
+{
+    if (!onScreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    window = SDL_CreateWindow("", 0, 0, static_cast<int>(windowSize.x), static_cast<int>(windowSize.y), 0);
+    renderer = window ? SDL_CreateRenderer(window, -1, onScreen ? SDL_RENDERER_PRESENTVSYNC : 0) : nullptr;
+    if (!renderer)
+        throw std::runtime_error(SDL_GetError());
+}
+
+Canvas::~Canvas()
+{
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+SceneParts<Bitmap> RasteriseScene()
+{
+    SceneParts<Bitmap> scene{Rasterise(Background(), WindowSize()), Rasterise(Face(), FACE_SIZE), {}, {}};
+    for (std::size_t tile = 0; tile < FRUITS.size(); ++tile)
+        scene.pictures.push_back(Rasterise(PictureOf(static_cast<int>(tile)), PICTURE_SIZE));
+    for (int label = 0; label < LABEL_COUNT; ++label)
+        scene.labels.push_back(RasteriseText(TextOf(label), LabelStyle(), LABEL_SIZE, 1).bitmap);
+    return scene;
+}
+
+BareScene::BareScene() : m_parts(MakeParts<SDL_Texture*>([this](const Bitmap& bitmap) { return Upload(bitmap); })) {}
+
 SDL_Texture* BareScene::Upload(const Bitmap& bitmap)
 {
-    SDL_Texture* texture =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    SDL_Texture* texture = SDL_CreateTexture(m_canvas.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             bitmap.width, bitmap.height);
     SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
     SDL_SetTextureBlendMode(texture, bitmap.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return texture;
@@ -109,24 +139,24 @@ void BareScene::Draw(SDL_Texture* texture, Vec2 centre)
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     const Rect rect = Rect::Around(centre, {static_cast<float>(width), static_cast<float>(height)});
     const SDL_FRect place{rect.min.x, rect.min.y, rect.Size().x, rect.Size().y};
-    SDL_RenderCopyF(m_renderer, texture, nullptr, &place);
+    SDL_RenderCopyF(m_canvas.renderer, texture, nullptr, &place);
 }
 
 void BareScene::Frame()
 {
     ++m_frame;
     SDL_PumpEvents();
-    SDL_RenderClear(m_renderer);
-    Draw(m_background, WINDOW_SIZE / 2);
+    SDL_RenderClear(m_canvas.renderer);
+    Draw(m_parts.background, WindowSize() / 2);
     for (int tile = 0; tile < TILE_COUNT; ++tile)
     {
-        Draw(m_face, CentreOfTile(tile, m_frame));
-        Draw(m_pictures[tile % m_pictures.size()], CentreOfTile(tile, m_frame));
+        Draw(m_parts.face, CentreOfTile(tile, m_frame));
+        Draw(m_parts.pictures[tile % m_parts.pictures.size()], CentreOfTile(tile, m_frame));
     }
     for (int label = 0; label < LABEL_COUNT; ++label)
-        Draw(m_labels[label], CentreOfLabel(label, m_frame));
-    SDL_RenderPresent(m_renderer);
-    FinishDrawing(m_renderer);
+        Draw(m_parts.labels[label], CentreOfLabel(label, m_frame));
+    SDL_RenderPresent(m_canvas.renderer);
+    FinishDrawing(m_canvas.renderer);
 }
 
 void FinishDrawing(SDL_Renderer* renderer)

@@ -6,11 +6,28 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace bench
 {
-inline constexpr Vec2 WINDOW_SIZE{540, 960};
+/// The size of every window of the run: 540x960 off screen, unless it asked for one on the desktop.
+Vec2 WindowSize();
+bool IsOnScreen();
+void ShowOnScreen(Vec2 size);
+
+/// A window of the run's size and kind, and what draws in it: on the desktop in step with the display, as the game's.
+struct Canvas
+{
+    Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas();
+
+    SDL_Window* window;
+    SDL_Renderer* renderer;
+};
 
 /// The scene's content, in window pixels, so that the engine can be given the same.
 namespace content
@@ -30,13 +47,33 @@ Vec2 CentreOfLabel(int label, int frame);
 TextStyle LabelStyle();
 } // namespace content
 
+template <typename T>
+struct SceneParts
+{
+    T background{};
+    T face{};
+    std::vector<T> pictures;
+    std::vector<T> labels;
+};
+
+/// The scene's pictures, each at the size drawn.
+SceneParts<Bitmap> RasteriseScene();
+
+/// Each of the scene's pictures, as `make` turns it into what a scene draws from.
+template <typename T, typename Make>
+SceneParts<T> MakeParts(Make make)
+{
+    const SceneParts<Bitmap> scene = RasteriseScene();
+    SceneParts<T> parts{make(scene.background), make(scene.face), {}, {}};
+    std::ranges::transform(scene.pictures, std::back_inserter(parts.pictures), make);
+    std::ranges::transform(scene.labels, std::back_inserter(parts.labels), make);
+    return parts;
+}
+
 class BareScene
 {
 public:
     BareScene();
-    BareScene(const BareScene&) = delete;
-    BareScene& operator=(const BareScene&) = delete;
-    ~BareScene();
 
     /// Moves everything and draws it.
     void Frame();
@@ -45,12 +82,8 @@ private:
     SDL_Texture* Upload(const Bitmap& bitmap);
     void Draw(SDL_Texture* texture, Vec2 centre);
 
-    SDL_Window* m_window;
-    SDL_Renderer* m_renderer;
-    SDL_Texture* m_background;
-    SDL_Texture* m_face;
-    std::vector<SDL_Texture*> m_pictures;
-    std::vector<SDL_Texture*> m_labels;
+    Canvas m_canvas;
+    SceneParts<SDL_Texture*> m_parts;
     int m_frame = 0;
 };
 

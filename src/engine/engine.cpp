@@ -16,6 +16,8 @@ namespace
 constexpr Vec2 REFERENCE_SIZE{720, 1280};
 constexpr float NARROWEST_ASPECT = 9.0f / 21;
 constexpr float WIDEST_ASPECT = 3.0f / 4;
+/// How long what follows a touch, as a tile on its way out, is drawn at the full rate.
+constexpr double ANSWERING_SECONDS = 2;
 
 Engine* current = nullptr;
 
@@ -115,7 +117,10 @@ void Engine::HandleEvents()
         else if (event.kind == InputEvent::Kind::Pause || event.kind == InputEvent::Kind::Resume)
             SetPaused(event.kind == InputEvent::Kind::Pause);
         else
+        {
+            m_lastInput = clock.unscaledNow;
             Log::Guarded("Handling input failed", [&] { input.Route(event, toStage.Apply(event.pixel)); });
+        }
     }
     m_events.clear();
 }
@@ -170,7 +175,11 @@ void Engine::Draw()
 {
     if (BuildDrawList() == m_shownList && !window->NeedsRedraw())
         return;
-    window->Present(m_drawList);
+    // A bee crossing the map or a flower in the wind, while nobody touches the game, goes at half the rate: motion
+    // that a player follows answers a touch, or takes much of the screen.
+    const bool answering = clock.unscaledNow - m_lastInput < ANSWERING_SECONDS;
+    if (!window->Present(m_drawList, answering ? Window::Pace::Full : Window::Pace::HalfForSmallChanges))
+        return;
     std::swap(m_drawList, m_shownList);
     if (++m_framesDrawn == 1)
         Log::Info("The first frame is drawn");

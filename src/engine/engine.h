@@ -83,4 +83,5 @@ private:
     DrawList m_drawList;
     DrawList m_shownList;
     int m_framesDrawn = 0;
+    double m_lastInput = 0;
 };

@@ -40,6 +40,7 @@ void AppTest::Start(const Launch& launch)
     driver = std::make_unique<playtest::Driver>(Zelmor::Glinterra::AppOptions{.dataFolder = dataFolder.Path(),
                                                                               .settingsFile = settingsFile,
                                                                               .windowSize = launch.size,
+                                                                              .window = launch.window,
                                                                               .seed = launch.seed,
                                                                               .locale = launch.locale,
                                                                               .firstScene = launch.scene,

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+class Window;
+
 using playtest::RunFrames;
 using playtest::Tap;
 using playtest::WaitUntil;
@@ -32,6 +34,8 @@ protected:
         std::uint64_t seed = 1;
         /// 2026-02-03 12:00:00 UTC.
         double now = 1770120000;
+        /// Where every frame is drawn; none by default. It has to outlive the app.
+        Window* window = nullptr;
     };
 
     AppTest();

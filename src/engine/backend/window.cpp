@@ -81,6 +81,8 @@ Window::Window(const Options& options)
     LostWindow::Watch(window);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_StopTextInput();
+    m_drawsInPart = DrawsTheSameInPart();
+    m_keepsPixels = !options.forgetsPixels && KeepsPixels();
 }
 
 Window::~Window()
@@ -153,44 +155,78 @@ SDL_Texture* Window::Upload(Texture& texture)
     return uploaded;
 }
 
-void Window::Render(const DrawList& list)
+std::span<const DrawList::Vertex> Window::CornersOf(const DrawList& list, const DrawList::Batch& batch)
+{
+    return std::span(list.Vertices())
+        .subspan(static_cast<std::size_t>(batch.first), static_cast<std::size_t>(batch.count));
+}
+
+SDL_Rect Window::ClipOf(const DrawList::Batch& batch)
+{
+    const auto pixel = [](float position) { return static_cast<int>(std::lround(position)); };
+    const int left = pixel(batch.clip.min.x);
+    const int top = pixel(batch.clip.min.y);
+    return {left, top, pixel(batch.clip.max.x) - left, pixel(batch.clip.max.y) - top};
+}
+
+void Window::DrawTriangles(const DrawList::Batch& batch, const SDL_Rect& clip,
+                           std::span<const DrawList::Vertex> corners)
+{
+    SDL_Renderer* renderer = m_renderer.get();
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_Texture* texture = batch.texture ? Upload(*batch.texture) : nullptr;
+    if (texture)
+    {
+        const bool blends = batch.translucent || !batch.texture->m_bitmap.opaque;
+        SDL_SetTextureBlendMode(texture, blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    }
+    SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(corners.data()),
+                       static_cast<int>(corners.size()), nullptr, 0);
+}
+
+void Window::SetDrawColor(std::uint32_t color)
+{
+    const auto channel = [color](int shift) { return static_cast<std::uint8_t>(color >> shift); };
+    SDL_SetRenderDrawColor(m_renderer.get(), channel(16), channel(8), channel(0), channel(24));
+}
+
+void Window::FillBackground(const SDL_Rect* area)
 {
     SDL_Renderer* renderer = m_renderer.get();
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0x12, 0x1a, 0x36, 0xff);
-    SDL_RenderClear(renderer);
+    SetDrawColor(BACKGROUND);
+    if (!area)
+    {
+        SDL_RenderClear(renderer);
+        return;
+    }
+    // A clear would ignore the clip and take all of it.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Window::Render(const DrawList& list)
+{
+    FillBackground(nullptr);
 
     for (const DrawList::Batch& batch : list.Batches())
-    {
-        const auto pixel = [](float position) { return static_cast<int>(std::lround(position)); };
-        const int left = pixel(batch.clip.min.x);
-        const int top = pixel(batch.clip.min.y);
-        const SDL_Rect clip{left, top, pixel(batch.clip.max.x) - left, pixel(batch.clip.max.y) - top};
-        SDL_RenderSetClipRect(renderer, &clip);
-
-        SDL_Texture* texture = batch.texture ? Upload(*batch.texture) : nullptr;
-        if (texture)
-        {
-            const bool blends = batch.translucent || !batch.texture->m_bitmap.opaque;
-            SDL_SetTextureBlendMode(texture, blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        }
-        SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(&list.Vertices()[batch.first]),
-                           batch.count, nullptr, 0);
-    }
+        DrawTriangles(batch, ClipOf(batch), CornersOf(list, batch));
 }
 
-void Window::Present(const DrawList& list)
+bool Window::Present(const DrawList& list, Pace pace)
 {
     if (LostWindow::IsLost())
-        return;
-    Render(list);
+        return false;
+    if (!DrawChanges(list, pace))
+        return false;
     SDL_RenderPresent(m_renderer.get());
     m_needsRedraw = false;
+    return true;
 }
 
-Bitmap Window::Capture(const DrawList& list)
+Bitmap Window::ReadPixels()
 {
-    Render(list);
     const Vec2 size = PixelSize();
     Bitmap bitmap{.width = static_cast<int>(size.x), .height = static_cast<int>(size.y), .opaque = true};
     bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);

@@ -80,6 +80,8 @@ std::optional<InputEvent> Window::Translate(const SDL_Event& event)
     case SDL_TEXTINPUT: return InputEvent{.kind = Text, .text = event.text.text};
     case SDL_KEYDOWN: return TranslateKey(event.key);
     case SDL_WINDOWEVENT: m_needsRedraw = true; return TranslateFocus(event.window);
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: m_needsRedraw = true; return std::nullopt;
     case SDL_QUIT: return InputEvent{Quit};
     default: return std::nullopt;
     }

@@ -5,10 +5,18 @@
 #include "engine/graphics/bitmap.h"
 
 #include <memory>
+#include <span>
 
 class Texture
 {
 public:
+    struct Change
+    {
+        std::uint64_t version;
+        /// In its pixels from the top left.
+        Rect area;
+    };
+
     explicit Texture(Bitmap bitmap) { Replace(std::move(bitmap)); }
     /// The pixels at `place` of `sheet`, in its pixels from the top left, for as long as it holds `hold`.
     Texture(std::shared_ptr<Texture> sheet, Rect place, std::shared_ptr<void> hold);
@@ -21,8 +29,14 @@ public:
     void DropPastesWithin(const Rect& area);
 
     Vec2 Size() const;
+    /// No pixel is see-through, as of its last Replace.
+    bool IsOpaque() const { return m_bitmap.opaque; }
     /// Differs between any two textures, and after every Replace or Paste.
     std::uint64_t Version() const { return m_version; }
+    /// Whether Changes can tell what changed since it had that version: a Replace changes all of it.
+    bool KnowsChangesSince(std::uint64_t version) const { return version >= m_changesKnownSince; }
+    /// The pastes made since it had that version, the oldest first.
+    std::span<const Change> ChangesSince(std::uint64_t version) const;
 
     /// What the window draws from: this texture, or the sheet that it is a part of.
     Texture& Drawn() { return m_sheet ? *m_sheet : *this; }
@@ -44,6 +58,8 @@ private:
     std::vector<Pasted> m_pasted;
     std::shared_ptr<void> m_uploaded;
     std::uint64_t m_version = 0;
+    std::vector<Change> m_changes;
+    std::uint64_t m_changesKnownSince = 0;
 
     std::shared_ptr<Texture> m_sheet;
     Rect m_place;

@@ -76,6 +76,36 @@ TEST(Frames, ReachTheWindowLetterboxedAndAreNotDrawnAgainWhileNothingMoves)
     EXPECT_EQ(engine.FramesDrawn(), drawn + 1);
 }
 
+TEST(Frames, ThatChangeLittleByThemselvesGoAtHalfTheRateUnlessTheyAnswerATouchOrChangeMuch)
+{
+    Window window({.kind = Window::Kind::OffScreen, .size = Vec2{200, 160}});
+    Engine engine({.pixelSize = window.PixelSize(), .window = &window});
+    Object& dot = Scenes::Root().AddChild().SetSize({10, 10});
+    dot.Add<Image>(Picture::Solid());
+    auto& cover = Scenes::Root().AddChild().Stretch().Add<Image>(Picture::Solid());
+    cover.SetFill(0);
+    // The first seconds answer the start.
+    RunFrames(150);
+
+    const auto framesDrawnIn30 = [&](const std::function<void(int)>& change) {
+        const int before = engine.FramesDrawn();
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            change(frame);
+            RunFrames(1);
+        }
+        return engine.FramesDrawn() - before;
+    };
+    const auto moveTheDot = [&dot](int frame) { dot.SetPosition({static_cast<float>(frame % 20 + 1), 0}); };
+    EXPECT_EQ(framesDrawnIn30(moveTheDot), 15);
+    EXPECT_EQ(framesDrawnIn30([&cover](int frame) { cover.SetFill(frame % 2 == 0 ? 1.0f : 0.9f); }), 30);
+
+    cover.SetFill(0);
+    engine.Post({InputEvent::Kind::PointerDown, {5, 5}});
+    engine.Post({InputEvent::Kind::PointerUp, {5, 5}});
+    EXPECT_EQ(framesDrawnIn30(moveTheDot), 30);
+}
+
 // The avatar picker draws its emoji in the background while the frame lays out its labels.
 TEST(FontThreads, PicturesDrawnInTheBackgroundShareTheFontsWithTheFramesText)
 {
