@@ -147,14 +147,7 @@ void BareScene::Frame()
     ++m_frame;
     SDL_PumpEvents();
     SDL_RenderClear(m_canvas.renderer);
-    Draw(m_parts.background, WindowSize() / 2);
-    for (int tile = 0; tile < TILE_COUNT; ++tile)
-    {
-        Draw(m_parts.face, CentreOfTile(tile, m_frame));
-        Draw(m_parts.pictures[tile % m_parts.pictures.size()], CentreOfTile(tile, m_frame));
-    }
-    for (int label = 0; label < LABEL_COUNT; ++label)
-        Draw(m_parts.labels[label], CentreOfLabel(label, m_frame));
+    ForEachPart(m_parts, m_frame, [this](SDL_Texture* texture, Vec2 centre) { Draw(texture, centre); });
     SDL_RenderPresent(m_canvas.renderer);
     FinishDrawing(m_canvas.renderer);
 }

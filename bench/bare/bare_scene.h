@@ -70,6 +70,20 @@ SceneParts<T> MakeParts(Make make)
     return parts;
 }
 
+/// Hands each of the scene's parts to `draw` with its centre in that frame, in the order they are drawn.
+template <typename T, typename Draw>
+void ForEachPart(const SceneParts<T>& parts, int frame, Draw draw)
+{
+    draw(parts.background, WindowSize() / 2);
+    for (int tile = 0; tile < content::TILE_COUNT; ++tile)
+    {
+        draw(parts.face, content::CentreOfTile(tile, frame));
+        draw(parts.pictures[tile % parts.pictures.size()], content::CentreOfTile(tile, frame));
+    }
+    for (int label = 0; label < content::LABEL_COUNT; ++label)
+        draw(parts.labels[label], content::CentreOfLabel(label, frame));
+}
+
 class BareScene
 {
 public:

@@ -56,14 +56,7 @@ void BatchedScene::Frame()
     SDL_PumpEvents();
     SDL_RenderClear(m_canvas.renderer);
     m_vertices.clear();
-    Draw(m_places.background, WindowSize() / 2);
-    for (int tile = 0; tile < TILE_COUNT; ++tile)
-    {
-        Draw(m_places.face, CentreOfTile(tile, m_frame));
-        Draw(m_places.pictures[tile % m_places.pictures.size()], CentreOfTile(tile, m_frame));
-    }
-    for (int label = 0; label < LABEL_COUNT; ++label)
-        Draw(m_places.labels[label], CentreOfLabel(label, m_frame));
+    ForEachPart(m_places, m_frame, [this](const SDL_Rect& place, Vec2 centre) { Draw(place, centre); });
     SDL_RenderGeometry(m_canvas.renderer, m_sheet, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr, 0);
     SDL_RenderPresent(m_canvas.renderer);
     FinishDrawing(m_canvas.renderer);

@@ -3,6 +3,7 @@
 #include "meta/menu/main.h"
 #include "online/duel/duel_avatar_selection_window.h"
 #include "support/app_test.h"
+#include "support/object_search.h"
 
 using namespace Zelmor::Glinterra;
 
@@ -14,25 +15,6 @@ bool IsShown(const Object& object)
         if (const auto* canvas = above->Find<Canvas>(); !above->IsActive() || (canvas && !canvas->IsEnabled()))
             return false;
     return true;
-}
-
-Object* FindBelow(const Object& root, std::string_view name)
-{
-    for (const auto& child : root.Children())
-    {
-        if (child->Name() == name)
-            return child.get();
-        if (Object* found = FindBelow(*child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-Object& Named(std::string_view name)
-{
-    if (Object* found = FindBelow(Scenes::Root(), name))
-        return *found;
-    throw std::runtime_error("No object " + std::string(name));
 }
 
 /// A player with duels open and no ticket left, in the menu.
@@ -51,9 +33,7 @@ protected:
     void SetUp() override
     {
         Start({.scene = "Main",
-               .preferences = {{"NickName", "Ana"},
-                               {"SelectedAvatar", 3},
-                               {"CurrentLevel;", 20},
+               .preferences = {{"CurrentLevel;", 20},
                                {"duel_tutorial", 1},
                                {"CollectedGem", 0},
                                {"RemainingDuelCount", 0},
@@ -86,7 +66,7 @@ TEST_F(BackKey, ClosesTheForemostWindowAndOnlyThat)
          [] {
              Settings();
              Press("currentLanguageButton");
-             return std::cref(Named("LanguagePicker"));
+             return std::cref(FindNamed(Scenes::Root(), "LanguagePicker"));
          },
          [] { return Main().settingsPanel.Get(); }},
         {"no gems for tickets",

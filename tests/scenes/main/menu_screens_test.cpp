@@ -12,6 +12,7 @@
 #include "meta/rewards/spin_wheel.h"
 #include "online/duel/duel_avatar_selection_window.h"
 #include "support/app_test.h"
+#include "support/object_search.h"
 
 #include <gmock/gmock.h>
 
@@ -27,26 +28,6 @@ bool IsUnder(const Object& object, const Object& root)
         if (above == &root)
             return true;
     return false;
-}
-
-Object* FindBelow(const Object& root, std::string_view name)
-{
-    for (const auto& child : root.Children())
-    {
-        if (child->Name() == name)
-            return child.get();
-        if (Object* found = FindBelow(*child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-/// The first object of that name, at any depth.
-Object& Find(const Object& root, std::string_view name)
-{
-    if (Object* found = FindBelow(root, name))
-        return *found;
-    throw std::runtime_error("No object " + std::string(name));
 }
 
 /// The controls of the screen that are on show, but that a tap would miss or that would not answer.
@@ -71,7 +52,7 @@ std::vector<std::string> UnreachableIn(const Object& screen)
 Object& ShowPage(Object& screen, int page)
 {
     playtest::Wait(0.3f);
-    Tap(Find(screen, "TabBar").FindAll<Toggle>().at(page)->Owner());
+    Tap(FindNamed(screen, "TabBar").FindAll<Toggle>().at(page)->Owner());
     return screen;
 }
 
@@ -105,7 +86,7 @@ protected:
              []() -> Object& {
                  Press("settingsButton");
                  Press("currentLanguageButton");
-                 return Find(Scenes::Root(), "LanguagePicker");
+                 return FindNamed(Scenes::Root(), "LanguagePicker");
              },
              [back] {
                  back();
@@ -126,7 +107,7 @@ protected:
             {"achievements",
              []() -> Object& {
                  Press("achievementButton");
-                 return Find(Scenes::Root(), "Achievements");
+                 return FindNamed(Scenes::Root(), "Achievements");
              },
              back},
             {"duel",

@@ -18,12 +18,7 @@ TEST_F(SettingsScreen, NamesTheLanguageAndSwitchesTheMenuToAPickedOne)
 TEST_F(SettingsScreen, APickedLanguageReachesTheOtherTabsAtOnce)
 {
     Start({.scene = "Main",
-           .preferences = {{"NickName", "Ana"},
-                           {"SelectedAvatar", 3},
-                           {"CurrentLevel;", 20},
-                           {"DuelFirstTime", 0},
-                           {"duel_tutorial", 1},
-                           {"DuelMatchCount", 4}}});
+           .preferences = {{"CurrentLevel;", 20}, {"DuelFirstTime", 0}, {"duel_tutorial", 1}, {"DuelMatchCount", 4}}});
     Press("duelButton");
     ASSERT_TRUE(WaitUntil([] { return Shows("Duels played: 4"); }, 3));
     Press("homeButton");
