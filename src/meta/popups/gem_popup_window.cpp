@@ -2,15 +2,10 @@
 
 #include "engine/motion/animator.h"
 #include "engine/ui/control.h"
-#include "game/state/data.h"
 #include "services/ads/my_ad_manager.h"
 
 namespace Zelmor::Glinterra
 {
-GemPopupPopupWindow::GemPopupPopupWindow() : m_freeze(std::make_unique<Hold>()) {}
-
-GemPopupPopupWindow::~GemPopupPopupWindow() = default;
-
 void GemPopupPopupWindow::OnStart()
 {
     gemPopupRewardButton->clicked.Subscribe(*this, &GemPopupPopupWindow::OnReward);
@@ -21,16 +16,9 @@ void GemPopupPopupWindow::OnStart()
 
 void GemPopupPopupWindow::OpenWindow()
 {
-    DefaultPopupWindow::OpenWindow();
-    *m_freeze = Data::HoldTime();
+    ClockHoldingPopupWindow::OpenWindow();
     if (AdGemRewardBtnAnim)
         AdGemRewardBtnAnim->SetTrigger("RewardAd");
-}
-
-void GemPopupPopupWindow::CloseWindow()
-{
-    DefaultPopupWindow::CloseWindow();
-    m_freeze->Release();
 }
 
 void GemPopupPopupWindow::OnReward()

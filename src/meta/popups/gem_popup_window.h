@@ -1,25 +1,17 @@
 // The popup that offers gems for a rewarded ad. In a level the clock stands still while it is open.
 #pragma once
 
-#include "core/windows/default_popup_window.h"
-
-#include <memory>
+#include "meta/popups/clock_holding_popup_window.h"
 
 class Animator;
 class Button;
 
 namespace Zelmor::Glinterra
 {
-class Hold;
-
-class GemPopupPopupWindow final : public DefaultPopupWindow
+class GemPopupPopupWindow final : public ClockHoldingPopupWindow
 {
 public:
-    GemPopupPopupWindow();
-    ~GemPopupPopupWindow() override;
-
     void OpenWindow() override;
-    void CloseWindow() override;
     /// The menu's own back key closes it, once the home tab is showing.
     bool OnBackKey() override { return false; }
 
@@ -33,8 +25,5 @@ public:
 private:
     void OnStart() override;
     void OnReward();
-
-    /// Kept apart from other holds, so closing this never ends a time freeze.
-    std::unique_ptr<Hold> m_freeze;
 };
 } // namespace Zelmor::Glinterra

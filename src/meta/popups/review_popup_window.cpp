@@ -17,23 +17,6 @@ namespace
 constexpr char STORE_PAGE[] = "market://details?id=";
 } // namespace
 
-ReviewPopupWindow::ReviewPopupWindow() : m_freeze(std::make_unique<Hold>()) {}
-
-ReviewPopupWindow::~ReviewPopupWindow() = default;
-
-void ReviewPopupWindow::OpenWindow()
-{
-    DefaultPopupWindow::OpenWindow();
-    // The level has only just begun: the player reads without losing time.
-    *m_freeze = Data::HoldTime();
-}
-
-void ReviewPopupWindow::CloseWindow()
-{
-    DefaultPopupWindow::CloseWindow();
-    m_freeze->Release();
-}
-
 void ReviewPopupWindow::OnStart()
 {
     for (std::size_t i = 0; i < RateUsStarList().size(); ++i)

@@ -2,26 +2,17 @@
 // clock stands still while it is open.
 #pragma once
 
-#include "core/windows/default_popup_window.h"
+#include "meta/popups/clock_holding_popup_window.h"
 
-#include <memory>
 #include <vector>
 
 class Button;
 
 namespace Zelmor::Glinterra
 {
-class Hold;
-
-class ReviewPopupWindow final : public DefaultPopupWindow
+class ReviewPopupWindow final : public ClockHoldingPopupWindow
 {
 public:
-    ReviewPopupWindow();
-    ~ReviewPopupWindow() override;
-
-    void OpenWindow() override;
-    void CloseWindow() override;
-
     /// A rating above this opens the store page, and the prompt never comes again.
     static constexpr int GOOD_RATING = 3;
 
@@ -42,6 +33,5 @@ private:
 
     std::vector<Handle<Button>> m_rateUsStarList;
     int currentRating = 0;
-    std::unique_ptr<Hold> m_freeze;
 };
 } // namespace Zelmor::Glinterra
