@@ -44,7 +44,7 @@ void Zelmor_Tile::FindMatch()
     m_IsPathValid = false;
     if (pair.IsMatch() && IsPathValid(*first._nodeReference, *second._nodeReference, PathFor::Player))
     {
-        if (Data::IsDuel())
+        if (Data::PlaysDuel())
             DuelModeManager::Instance()->UserMatched();
         StartRoutine(ValidMatch(first, second));
     }
@@ -133,7 +133,7 @@ Routine Zelmor_Tile::ValidMatch(Handle<Zelmor_Tile> tile1, Handle<Zelmor_Tile> t
     board.RemoveTile(*tile1, *tile2);
     board.ActivateGravity({tile1->_nodeReference, tile2->_nodeReference});
     board.ShuffleIfStuck();
-    if (Data::IsDuel())
+    if (Data::PlaysDuel())
         DuelModeManager::Instance()->CheckIfLevelCleared(false);
     else
         Data::GameManager->CheckIfLevelCleared(false);

@@ -26,12 +26,6 @@ namespace
 {
 constexpr float TALL_BOARD_SCALE = 0.92f;
 
-/// A new player has both flags set, and gets the tutorial.
-bool IsDuelBoard()
-{
-    return Data::IsDuel() && !Data::IsTutorial();
-}
-
 bool IsNumberedLevel()
 {
     return !Data::IsDuel() && !Data::IsTutorial();
@@ -83,7 +77,7 @@ void Zelmor_LevelGenerator::OnCreate()
     try
     {
         m_level = Zelmor_Level::FromJson(JsonData().json);
-        if (IsDuelBoard() && BoardSize().CellCount() != DUEL_TILE_COUNT)
+        if (Data::PlaysDuel() && BoardSize().CellCount() != DUEL_TILE_COUNT)
             throw LevelError(fmt::format("a duel needs {} cells", DUEL_TILE_COUNT));
         GetTime();
     }

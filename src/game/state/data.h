@@ -127,6 +127,8 @@ std::string SaveTileSkin();
 // Flags; all are set for a new player.
 bool IsTutorial();
 bool IsDuel();
+/// A duel is played: one was asked for, and the tutorial, which a new player plays first whatever was asked, is done.
+bool PlaysDuel();
 bool IsDuelFirstTime();
 bool IsTileBombFirstTime();
 bool IsTileFrozenFirstTime();

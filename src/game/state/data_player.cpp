@@ -97,6 +97,11 @@ bool IsDuel()
     return IsFlagSet(DUEL);
 }
 
+bool PlaysDuel()
+{
+    return IsDuel() && !IsTutorial();
+}
+
 bool IsDuelFirstTime()
 {
     return IsFlagSet(DUEL_FIRST_TIME);

@@ -135,7 +135,7 @@ void Zelmor_Main::OnUpdate()
         settingsPanel->SetActive(false);
     else if (spinWheel && spinWheel->IsOpen())
         spinWheel->OnEscape();
-    else if (!tabbedPane->HomeSelected())
+    else if (tabbedPane->AnotherTabSelected())
         tabbedPane->SelectDefaultTab();
     else if (gemPopup && gemPopup->IsOpen())
         gemPopup->CloseWindow();

@@ -54,6 +54,11 @@ bool TabbedPane::HomeSelected() const
     return currentSelectedButton && currentSelectedButton->ID() == defaultSelectedID;
 }
 
+bool TabbedPane::AnotherTabSelected() const
+{
+    return currentSelectedButton && currentSelectedButton->ID() != defaultSelectedID;
+}
+
 void TabbedPane::ResetView()
 {
     if (const auto selected = std::exchange(currentSelectedButton, nullptr))

@@ -24,6 +24,9 @@ public:
     void ButtonSelected(ITabbedPaneButton& button);
 
     bool HomeSelected() const;
+    /// A tab other than home shows. None does while the bar has no tab selected yet: the first-run name screen hides
+    /// it before its tabs register.
+    bool AnotherTabSelected() const;
     /// At the end of the frame.
     void SelectDefaultTab() { StartRoutine(SelectWhenLaidOut(defaultSelectedID)); }
     /// Selects the home tab afresh, even if it is selected already.

@@ -1,4 +1,5 @@
 #include "game/tutorial/tutorial.h"
+#include "online/duel/duel_mode_manager.h"
 #include "support/level_test.h"
 
 namespace Zelmor::Glinterra
@@ -85,5 +86,28 @@ TEST_F(TutorialScene, TheSkipButtonLeadsOnAtOnceAndLeavingBringsTheTutorialBack)
     playtest::RunFrames(2);
     EXPECT_EQ(Scenes::ActiveName(), "Game");
     EXPECT_EQ(Stored().GetInt("Tutorial"), 0);
+}
+
+// Duels open at the first level here, so a new player may ask for one first: the tutorial comes before it, plays as
+// it always does, and hands over to the duel.
+TEST_F(TutorialScene, ADuelAskedForFirstComesAfterTheTutorial)
+{
+    Start({.scene = "Main", .preferences = {{"c_duel_start_level", 1}}});
+    Press("okButton");
+    Press("duelButton");
+    Press("playButton");
+    EXPECT_TRUE(WaitUntil(
+        [] { return Zelmor_Tutorial::Instance() && Zelmor_Tutorial::Instance()->CurrentSequence() == 1; }, 5));
+
+    for (int id = 1; id <= 10; ++id)
+    {
+        PlayStep(id);
+        ASSERT_EQ(Zelmor_Tutorial::Instance() ? Zelmor_Tutorial::Instance()->CurrentSequence() : 11, id + 1) << id;
+    }
+    EXPECT_EQ(Scenes::ActiveName(), "Game");
+    EXPECT_EQ(Stored().GetInt("Tutorial"), 0);
+    // The ticket goes as the duel's header opens, after the search for an opponent.
+    EXPECT_TRUE(WaitUntil([] { return Data::UiManager && Data::UiManager->IsOpen(WindowType::DuelTop); }, 10));
+    EXPECT_EQ(Stored().GetInt("RemainingDuelCount"), 4);
 }
 } // namespace Zelmor::Glinterra

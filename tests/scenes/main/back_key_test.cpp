@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.h"
+#include "engine/ui/text_input.h"
 #include "meta/items/select_avatar_window.h"
 #include "meta/menu/main.h"
 #include "online/duel/duel_avatar_selection_window.h"
@@ -128,4 +129,31 @@ TEST_F(BackKey, TheWelcomeScreenWaitsForItsAnswer)
     Press("acceptButton");
     playtest::PressBack();
     EXPECT_TRUE(IsShown(*Main().exitPanel));
+}
+
+// A new player is asked for a name before anything else; back asks, as on the home screen, whether to quit.
+TEST_F(BackKey, OnTheFirstRunNameScreenAsksWhetherToQuitAndKeepsWhatWasTyped)
+{
+    Start({.scene = "Main", .preferences = {{"NickName", ""}, {"SelectedAvatar", -1}}});
+    playtest::Wait(1);
+    const DuelAvatarSelectionWindow& names = *Main().avatarSelectionWindow;
+    ASSERT_TRUE(names.IsOpen() && names.IsStart());
+    Press("nicknameInput");
+    playtest::Type("Tess");
+
+    playtest::PressBack();
+    playtest::Wait(0.5f);
+    EXPECT_TRUE(CanPress("quitButton"));
+    Press("stayButton");
+    playtest::Wait(0.5f);
+    EXPECT_FALSE(IsShown(*Main().exitPanel));
+    EXPECT_TRUE(names.IsOpen());
+    EXPECT_EQ(names.nicknameInput->Text(), "Tess");
+
+    // The question goes on the key as well, and the name screen stays.
+    playtest::PressBack();
+    playtest::PressBack();
+    EXPECT_FALSE(IsShown(*Main().exitPanel));
+    EXPECT_TRUE(names.IsOpen());
+    EXPECT_TRUE(CanPress("nicknameInput"));
 }
