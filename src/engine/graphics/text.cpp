@@ -95,6 +95,24 @@ std::string ExtractLinks(std::string_view markup, std::vector<LinkSpan>& links)
     return result;
 }
 
+/// Forbids a line break on either side of every no-break space. The line breaking of the rules for all scripts keeps
+/// to them already, but the dictionary that finds the words of Thai starts a line wherever a word begins.
+void HoldNoBreakSpaces(const char* text, PangoAttrList* attributes)
+{
+    constexpr std::string_view NO_BREAK_SPACE = "\u00a0";
+    const std::string_view all(text);
+    for (auto at = all.find(NO_BREAK_SPACE); at != std::string_view::npos; at = all.find(NO_BREAK_SPACE, at + 1))
+    {
+        const char* space = text + at;
+        const char* before = space == text ? space : g_utf8_find_prev_char(text, space);
+        const char* after = space + NO_BREAK_SPACE.size();
+        PangoAttribute* hold = pango_attr_allow_breaks_new(false);
+        hold->start_index = static_cast<guint>(before - text);
+        hold->end_index = static_cast<guint>((*after ? g_utf8_next_char(after) : after) - text);
+        pango_attr_list_insert(attributes, hold);
+    }
+}
+
 /// Text shaped and fitted into a box.
 class FittedText
 {
@@ -163,6 +181,7 @@ private:
                                                pango_language_from_string(language.empty() ? "en" : language.c_str())));
         pango_attr_list_insert(attributes,
                                pango_attr_line_height_new_absolute(static_cast<int>(LINE_HEIGHT * EM * PANGO_SCALE)));
+        HoldNoBreakSpaces(pango_layout_get_text(Layout()), attributes);
         pango_layout_set_attributes(Layout(), attributes);
         pango_attr_list_unref(attributes);
     }

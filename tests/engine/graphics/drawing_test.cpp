@@ -26,6 +26,21 @@ TEST(Text, ShrinksThenOverflowsOrIsCut)
     EXPECT_TRUE(LayOutText("\U000F0000", line, {100, 60}).lacksGlyphs);
 }
 
+TEST(Text, WrapsNoLineAtANoBreakSpaceInAnyScript)
+{
+    // Thai is broken between its words by a dictionary, which knows nothing of the join. Words that may not part
+    // overflow a box too narrow for them.
+    const std::array<std::pair<std::string_view, Font>, 2> joined{
+        {{"60\u00a0seconds", {}}, {"60\u00a0วินาที", {.family = "Noto Sans Thai", .weight = 700, .language = "th"}}}};
+    for (const auto& [text, font] : joined)
+    {
+        const TextStyle style{.font = font, .size = 40, .minSize = 40};
+        const TextLayout alone = LayOutText(text, style, {});
+        const TextLayout narrow = LayOutText(text, style, {alone.bounds.Size().x * 0.8f, 200});
+        EXPECT_TRUE(narrow.overflows) << text;
+    }
+}
+
 TEST_F(Drawing, MarkupIsReadOnlyWhenAskedForAndItsLinksTakeTaps)
 {
     const std::string text = "Tom &amp; <a href=\"terms\">Terms</a>";
