@@ -60,6 +60,19 @@ void Tap(const Zelmor_Tile& tile)
     Tap(PixelOf(tile));
 }
 
+bool BoardAcceptsTaps()
+{
+    const Handle<Zelmor_BoardManager>& board = Data::BoardManager;
+    if (!board || !board->IsBuilt() || !board->AcceptsTaps())
+        return false;
+    // A tile takes the touches that the UI leaves to the game, by where they are; one that something covers gets none.
+    InputRouter& input = Engine::Current().input;
+    return std::ranges::any_of(board->GridTiles(), [&input](const auto& tile) {
+        return !tile->IsMatched() &&
+               input.LeavesToGame(tile->Owner().Parent()->GlobalTransform().Apply(tile->NodeReference()->Position()));
+    });
+}
+
 bool BoardTakesMoves()
 {
     return Data::BoardManager && Data::BoardManager->IsBuilt() && Data::BoardManager->AcceptsTaps() &&

@@ -24,6 +24,10 @@ int TilesLeft();
 /// or when something in front of the board takes the tap.
 bool PlayMove(float limitSeconds = 5);
 
+/// A tap on the board would reach a tile: the board holds none back, and nothing in front of it takes the tap, as a
+/// popup, a system screen or a dimmer does. False without a board.
+bool BoardAcceptsTaps();
+
 /// A board is built and takes taps, and its level isn't over.
 bool BoardTakesMoves();
 

@@ -57,7 +57,7 @@ Json BoardReply()
             {"time_left", std::max(Data::GameManager->CurrentTime(), 0.0f)},
             {"stars", Data::CollectedStar},
             {"combo", Data::CurrentCombo},
-            {"accepts_taps", board.AcceptsTaps()},
+            {"accepts_taps", BoardAcceptsTaps()},
             {"tiles", std::move(tiles)}};
 }
 } // namespace

@@ -45,8 +45,7 @@ std::vector<WidgetInfo> ListWidgets()
         {
             placeOfControl[control] = widgets.size();
             WidgetInfo& info = widgets.emplace_back(Describe(*control, item, KindOf(*control)));
-            info.reachable =
-                control->IsInteractable() && tree.TargetAt(item.transform.Apply(item.rect.Centre())) == control;
+            info.reachable = control->Answers() && tree.TargetAt(item.transform.Apply(item.rect.Centre())) == control;
         }
 
         auto* label = dynamic_cast<Label*>(item.graphic);

@@ -131,7 +131,7 @@ void InputRouter::Up(Press press)
     if (!press.control)
         return;
 
-    const bool clicked = press.control->IsInteractable() && TargetAt(press.pointer.position) == press.control.Get();
+    const bool clicked = press.control->Answers() && TargetAt(press.pointer.position) == press.control.Get();
     press.control->released.Raise();
     if (clicked)
         press.control->OnClick(press.pointer);

@@ -20,6 +20,8 @@ public:
     void CancelPointers();
 
     const std::vector<Touch>& Touches() const { return m_touches; }
+    /// A press at this global position would go to the game's touches, as nothing in front takes it.
+    bool LeavesToGame(Vec2 position) { return !TargetAt(position); }
     bool BackPressed() const { return m_backPressed; }
     void CaptureBack(Tracked& owner, std::function<bool()> onBack);
     void ReleaseBack(const Tracked& owner);

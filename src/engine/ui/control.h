@@ -4,6 +4,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
 
+#include <functional>
+
 /// An object has at most one, and it covers the object's rectangle. A disabled one lets touches through.
 class TouchTarget : public Component
 {
@@ -17,6 +19,11 @@ public:
     /// One that is not interactable still stops touches, but doesn't answer.
     bool IsInteractable() const { return m_interactable; }
     void SetInteractable(bool interactable);
+    /// A click would be carried out now. One that is interactable still turns clicks away while its condition says
+    /// no, and looks no different meanwhile: as a screen does that is on its way out.
+    bool Answers() const { return m_interactable && (!m_answersWhen || m_answersWhen()); }
+    /// `condition` is what its click handlers ask before they do anything.
+    void AnswerOnlyWhen(std::function<bool()> condition) { m_answersWhen = std::move(condition); }
 
     Event<bool> interactableChanged;
     Event<> pressed;
@@ -31,6 +38,7 @@ protected:
 
 private:
     bool m_interactable = true;
+    std::function<bool()> m_answersWhen;
 };
 
 class Button : public Control

@@ -44,9 +44,29 @@ bool Zelmor_Booster::IsShuffling()
     return Data::BoardManager && Data::BoardManager->Shuffling;
 }
 
+bool Zelmor_Booster::TakesUse(const Zelmor_BoosterItem& item) const
+{
+    if (!item.IsUsable())
+        return false;
+    switch (item.boosterType)
+    {
+    case Zelmor_BoosterItem::Type::SHUFFLE: return IsBoardOpen();
+    case Zelmor_BoosterItem::Type::HINT: return !m_hintActive && IsBoardOpen();
+    case Zelmor_BoosterItem::Type::BOMB: return !m_bombActive && IsBoardOpen();
+    // Time can be frozen while the board is busy.
+    case Zelmor_BoosterItem::Type::FREEZE: return !m_freezetimeActive && TakesOffer();
+    }
+    return false;
+}
+
+bool Zelmor_Booster::TakesOffer()
+{
+    return !Data::GameManager || !Data::GameManager->IsOver();
+}
+
 void Zelmor_Booster::OnShuffle(Zelmor_BoosterItem& item)
 {
-    if (!IsBoardOpen() || !item.IsUsable())
+    if (!TakesUse(item))
         return;
     CountBoosterUse();
     Shuffle();
@@ -55,7 +75,7 @@ void Zelmor_Booster::OnShuffle(Zelmor_BoosterItem& item)
 
 void Zelmor_Booster::ShowHint(Zelmor_BoosterItem& item)
 {
-    if (m_hintActive || !IsBoardOpen() || !item.IsUsable())
+    if (!TakesUse(item))
         return;
     CountBoosterUse();
     Hint();
@@ -64,7 +84,7 @@ void Zelmor_Booster::ShowHint(Zelmor_BoosterItem& item)
 
 void Zelmor_Booster::OnBombTiles(Zelmor_BoosterItem& item)
 {
-    if (m_bombActive || !IsBoardOpen() || !item.IsUsable())
+    if (!TakesUse(item))
         return;
     CountBoosterUse();
     SpawnBomb(item.Owner().GlobalPosition());
@@ -73,7 +93,7 @@ void Zelmor_Booster::OnBombTiles(Zelmor_BoosterItem& item)
 
 void Zelmor_Booster::OnFreezeTime(Zelmor_BoosterItem& item)
 {
-    if (m_freezetimeActive || !item.IsUsable() || (Data::GameManager && Data::GameManager->IsOver()))
+    if (!TakesUse(item))
         return;
     CountBoosterUse();
     StartRoutine(FreezeTime());
@@ -128,7 +148,7 @@ void Zelmor_Booster::CountBoosterUse()
 
 void Zelmor_Booster::OnShowAddBoosterPanel(Zelmor_BoosterItem* item)
 {
-    if (Data::GameManager && Data::GameManager->IsOver())
+    if (!TakesOffer())
         return;
     if (!item)
     {

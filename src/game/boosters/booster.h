@@ -38,6 +38,10 @@ public:
     void OnShowAddBoosterPanel(Zelmor_BoosterItem* item);
     void OnCloseAddBoosterPanel();
     void OnShowBoosterMessagePanel(std::string_view text);
+    /// What those ask before they do anything: whether the item can be used now, and whether the buy dialog (or the
+    /// warning of a booster still locked) can come.
+    bool TakesUse(const Zelmor_BoosterItem& item) const;
+    static bool TakesOffer();
 
     /// Mixes the tiles in play over the cells they hold. A request while one runs is dropped.
     void Shuffle();

@@ -36,6 +36,12 @@ void PausePanel::Open()
     panel->SetActive(true);
 }
 
+void PausePanel::OpenBy(Button& button)
+{
+    button.clicked.Subscribe(*this, &PausePanel::Open);
+    button.AnswerOnlyWhen(&PausePanel::CanPause);
+}
+
 void PausePanel::AskToLeave()
 {
     if (!Pause())
@@ -44,9 +50,14 @@ void PausePanel::AskToLeave()
     Data::UiManager->ShowPopupMessage();
 }
 
+bool PausePanel::CanPause()
+{
+    return Data::GameManager && !Data::GameManager->IsOver();
+}
+
 bool PausePanel::Pause()
 {
-    if (Data::GameManager->IsOver())
+    if (!CanPause())
         return false;
     m_isOpen = true;
     Data::GameManager->OnBack(false);

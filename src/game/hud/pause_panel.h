@@ -14,6 +14,8 @@ public:
     // Either pauses play, unless the level is over.
     void Open();
     void AskToLeave();
+    /// The button opens the panel, and turns taps away once the level is over.
+    void OpenBy(Button& button);
 
     Handle<Object> panel;
     Widget<Button> resumeButton{"resumeButton"};
@@ -31,6 +33,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    static bool CanPause();
     bool Pause();
     void Resume();
     static void Leave();

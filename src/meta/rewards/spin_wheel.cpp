@@ -103,6 +103,9 @@ void SpinWheel::OnStart()
     rewardedButtonIcon->SetActive(true);
     spinButton->clicked.Subscribe(*this, &SpinWheel::SpinRewarded);
     noThanksButton->clicked.Subscribe(*this, &SpinWheel::OnNoThanks);
+    // Both stay lit while the wheel turns and while it leaves; they only turn taps away.
+    spinButton->AnswerOnlyWhen([wheel = Handle<SpinWheel>(*this)] { return wheel && wheel->TakesSpin(); });
+    noThanksButton->AnswerOnlyWhen([wheel = Handle<SpinWheel>(*this)] { return wheel && wheel->TakesNoThanks(); });
 }
 
 void SpinWheel::OpenWindow()
@@ -135,10 +138,20 @@ bool SpinWheel::IsUnlockWindowOpen() const
     return UnlockWindow && UnlockWindow->IsOpen();
 }
 
-void SpinWheel::SpinRewarded()
+bool SpinWheel::TakesSpin() const
 {
     // Nothing more once the fifth spin is made or the wheel is leaving: an ad watched then would pay nothing.
-    if (spinning || disappearing || IsUnlockWindowOpen() || currentPrizeCount >= SPINS_PER_VISIT)
+    return !spinning && !disappearing && !IsUnlockWindowOpen() && currentPrizeCount < SPINS_PER_VISIT;
+}
+
+bool SpinWheel::TakesNoThanks() const
+{
+    return !disappearing && !spinning && IsOpen();
+}
+
+void SpinWheel::SpinRewarded()
+{
+    if (!TakesSpin())
         return;
     MyAdManager::Instance()->ShowRewardedAd(*this, [this](AdManager::RewardedAdResult result) {
         if (result == AdManager::RewardedAdResult::Rewarded)
@@ -275,7 +288,7 @@ Routine SpinWheel::AnimatePrize(int slot, int prize)
 
 void SpinWheel::OnNoThanks()
 {
-    if (disappearing || spinning || !IsOpen())
+    if (!TakesNoThanks())
         return;
     StartRoutine(Disappear());
 }

@@ -58,6 +58,10 @@ public:
     /// Leaves only once the no-thanks button shows.
     void OnEscape();
 
+    /// What the spin button and the no-thanks button ask before they do anything; a tap meanwhile does nothing.
+    bool TakesSpin() const;
+    bool TakesNoThanks() const;
+
     int CurrentPrizeCount() const { return currentPrizeCount; }
     bool IsSpinning() const { return spinning; }
     bool IsDisappearing() const { return disappearing; }

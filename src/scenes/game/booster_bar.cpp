@@ -144,6 +144,12 @@ void Bind(Zelmor_Booster& booster, Zelmor_BoosterItem& item, void (Zelmor_Booste
             offer();
     });
     item.addBtn->clicked.Subscribe(booster, offer);
+    // Lit as they are, they turn taps away while the booster could not be used or offered: once the level is over,
+    // say, or while the board is busy.
+    item.boosterBtn->AnswerOnlyWhen([booster = Handle(booster), item = Handle(item)] {
+        return booster && item && (item->IsUsable() ? booster->TakesUse(*item) : Zelmor_Booster::TakesOffer());
+    });
+    item.addBtn->AnswerOnlyWhen(&Zelmor_Booster::TakesOffer);
 }
 
 Label& BuildMessage(Object& overlay, Zelmor_Booster& booster)

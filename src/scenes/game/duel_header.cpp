@@ -104,7 +104,7 @@ DuelTopPanel& BuildDuelHeader(Object& windows, PausePanel& pause)
 
     Button& pauseButton = kit::IconButton(header, Icon::Pause, Tone::Neutral, kit::SMALL_ICON_BUTTON);
     pauseButton.Owner().SetName("pauseButton").Pin(Anchor::TOP, {0, -kit::MARGIN});
-    pauseButton.clicked.Subscribe(pause, &PausePanel::Open);
+    pause.OpenBy(pauseButton);
 
     const Side player = BuildSide(header, Anchor::TOP_LEFT, Tone::Primary);
     const Side opponent = BuildSide(header, Anchor::TOP_RIGHT, Tone::Danger);

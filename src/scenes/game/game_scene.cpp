@@ -27,7 +27,7 @@ void BuildGameScene(Object& root)
     BuildBoosterBar(root, hud.bottomPanel, level);
     BuildSpecialTileInfo(root, level.ui);
     PausePanel& pause = BuildPausePanel(root, level.ui);
-    hud.pauseButton.clicked.Subscribe(pause, &PausePanel::Open);
+    pause.OpenBy(hud.pauseButton);
     BuildDuel(root, level, hud, pause);
 
     kit::IconBadge(hud.gemCounter, Icon::Plus);

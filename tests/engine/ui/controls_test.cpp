@@ -47,11 +47,26 @@ TEST_F(Controls, TheForemostShownTargetTakesATouchAndTheBoardGetsTheRest)
     raised.SetEnabled(false);
     EXPECT_EQ(TapMiddle(), "plain");
 
-    plain.SetInteractable(false);
+    // One whose condition says no is still pressed, as its sound is, but not clicked.
+    bool answers = false;
+    int presses = 0;
+    plain.pressed.Subscribe([&presses] { ++presses; });
+    plain.AnswerOnlyWhen([&answers] { return answers; });
     EXPECT_EQ(TapMiddle(), "");
+    EXPECT_EQ(presses, 1);
+    EXPECT_FALSE(plain.Answers());
+    answers = true;
+    EXPECT_EQ(TapMiddle(), "plain");
+
+    plain.SetInteractable(false);
+    EXPECT_FALSE(plain.Answers());
+    EXPECT_EQ(TapMiddle(), "");
+    const Vec2 middle = plain.Owner().GlobalBounds().Centre();
+    EXPECT_FALSE(engine->input.LeavesToGame(middle));
 
     plain.Owner().SetActive(false);
     EXPECT_EQ(TapMiddle(), "board");
+    EXPECT_TRUE(engine->input.LeavesToGame(middle));
 }
 
 TEST_F(Controls, ADragScrollsInsteadOfClickingAndTheContentSpringsBackToItsEnd)

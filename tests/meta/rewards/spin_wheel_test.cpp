@@ -137,6 +137,13 @@ TEST_F(MenuWheel, LeavingTakesNoMoreSpinsAndTheNextVisitStartsAfresh)
     SpinOnce(wheel);
     Press("noThanksButton");
     ASSERT_TRUE(wheel.IsDisappearing());
+    // Both still show while the prizes fade out, and turn taps away.
+    for (const std::string_view button : {"spinButton", "noThanksButton"})
+    {
+        const auto widgets = playtest::ListWidgets();
+        EXPECT_TRUE(std::ranges::any_of(widgets, [button](const auto& widget) { return widget.name == button; }));
+        EXPECT_FALSE(CanPress(button)) << button;
+    }
     // An ad that ends while the wheel fades out pays no spin.
     wheel.Spin();
     EXPECT_EQ(wheel.CurrentPrizeCount(), 2);
