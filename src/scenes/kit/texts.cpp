@@ -57,8 +57,10 @@ Label& FlexText(Object& row, const Words& words, TextRole role, int lines)
 {
     TextStyle style = StyleOf(role);
     style.align = Align::Start;
-    Label& label = Text(row, words, style, {0, HeightOf(style, lines)});
-    label.Owner().SetFlex(1);
+    const float height = HeightOf(style, lines);
+    Label& label = Text(row, words, style, {0, height});
+    // A line that needs more lines takes them, in the size of its neighbours, rather than shrinking.
+    label.Owner().SetFlex(1).Add<TextFit>(label, Axis::Vertical, height);
     return label;
 }
 

@@ -33,7 +33,8 @@ Label& Text(Object& parent, const Words& words, const TextStyle& style);
 Label& Text(Object& parent, const Words& words, TextRole role, Vec2 box);
 Label& Text(Object& parent, const Words& words, const TextStyle& style, Vec2 box);
 
-/// Takes the room that is left in a Row, starting from the left: the words beside an icon or a switch.
+/// Takes the room that is left in a Row, starting from the left: the words beside an icon or a switch. It is as high as
+/// `lines` lines, and higher when its words need more.
 Label& FlexText(Object& row, const Words& words, TextRole role = TextRole::Body, int lines = 2);
 
 /// One line that the game writes as `lead` followed by up to all of `tail`, such as dots that count a wait. It starts
