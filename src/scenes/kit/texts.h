@@ -39,7 +39,7 @@ Label& FlexText(Object& row, const Words& words, TextRole role = TextRole::Body,
 
 /// One line that the game writes as `lead` followed by up to all of `tail`, such as dots that count a wait. It starts
 /// where the whole of it would start if it were centred, so that the words stand still while the tail grows.
-Label& GrowingText(Object& parent, const Words& lead, std::string_view tail, const TextStyle& style);
+Label& GrowingText(Object& parent, const Words& lead, const Words& tail, const TextStyle& style);
 
 /// Makes it one line that ends in an ellipsis when it is too long: for nicknames.
 Label& CutToFit(Label& label);
