@@ -113,6 +113,35 @@ void HoldNoBreakSpaces(const char* text, PangoAttrList* attributes)
     }
 }
 
+/// Korean is broken at spaces, as Western scripts are, where Unicode's line-break rules would break between any two
+/// syllables: each run of non-blank characters with Hangul in it is kept on one line.
+void KeepKoreanWordsWhole(const char* text, PangoAttrList* attributes)
+{
+    const char* word = nullptr;
+    bool korean = false;
+    for (const char* c = text;; c = g_utf8_next_char(c))
+    {
+        const gunichar character = g_utf8_get_char(c);
+        if (character != 0 && !g_unichar_isspace(character))
+        {
+            word = word ? word : c;
+            korean = korean || g_unichar_get_script(character) == G_UNICODE_SCRIPT_HANGUL;
+            continue;
+        }
+        if (korean)
+        {
+            PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+            whole->start_index = static_cast<guint>(word - text);
+            whole->end_index = static_cast<guint>(c - text);
+            pango_attr_list_insert(attributes, whole);
+        }
+        word = nullptr;
+        korean = false;
+        if (character == 0)
+            return;
+    }
+}
+
 /// Text shaped and fitted into a box.
 class FittedText
 {
@@ -182,6 +211,7 @@ private:
         pango_attr_list_insert(attributes,
                                pango_attr_line_height_new_absolute(static_cast<int>(LINE_HEIGHT * EM * PANGO_SCALE)));
         HoldNoBreakSpaces(pango_layout_get_text(Layout()), attributes);
+        KeepKoreanWordsWhole(pango_layout_get_text(Layout()), attributes);
         pango_layout_set_attributes(Layout(), attributes);
         pango_attr_list_unref(attributes);
     }

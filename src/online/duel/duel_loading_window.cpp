@@ -7,6 +7,9 @@
 #include "meta/items/avatar_manager.h"
 #include "online/duel/duel_mode_manager.h"
 
+#include <string>
+#include <vector>
+
 namespace Zelmor::Glinterra
 {
 namespace
@@ -24,7 +27,25 @@ constexpr float REST_DURATION = 2;
 
 void DuelLoadingWindow::OnStart()
 {
+    TakeTexts();
+}
+
+void DuelLoadingWindow::TakeTexts()
+{
     findGameString = LocalizationManager::GetTranslation(LocalizationKey::info_findopponent);
+
+    // Japanese and Chinese end on an ellipsis of two characters, which fill the steps as three dots do.
+    const std::string dots = LocalizationManager::GetTranslation(LocalizationKey::info_findopponent_dots);
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 1; i <= dots.size(); ++i)
+        if (i == dots.size() || (static_cast<unsigned char>(dots[i]) & 0xc0) != 0x80)
+            ends.push_back(i);
+    const std::size_t steps = searchDotList.size() - 1;
+    for (std::size_t step = 0; step <= steps; ++step)
+    {
+        const std::size_t characters = (step * ends.size() + steps - 1) / steps;
+        searchDotList[step] = dots.substr(0, characters == 0 ? 0 : ends[characters - 1]);
+    }
 }
 
 void DuelLoadingWindow::OpenWindow()
@@ -38,7 +59,7 @@ Routine DuelLoadingWindow::Search()
 {
     // The window may open in the frame in which the scene starts, before its own start.
     if (findGameString.empty())
-        findGameString = LocalizationManager::GetTranslation(LocalizationKey::info_findopponent);
+        TakeTexts();
 
     opponentAvatarImage->Owner()
         .ScaleTo(opponentAvatarScale, PULSE_DURATION)

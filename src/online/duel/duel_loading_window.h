@@ -22,7 +22,8 @@ public:
     /// Whole seconds, 1 or 2.
     int GetRandomTime();
 
-    std::array<const char*, 4> searchDotList{"", ".", "..", "..."};
+    /// What follows the words at each step: the language's dots, which grow a character at a time.
+    std::array<std::string, 4> searchDotList{"", ".", "..", "..."};
     Vec2 playerAvatarPosition{-199, 129};
     Vec2 opponentAvatarPosition{196, -115.5f};
     Vec2 playerAvatarHitPosition{-182, 0};
@@ -39,6 +40,7 @@ public:
 
 private:
     void OnStart() override;
+    void TakeTexts();
     Routine Search();
 
     std::string findGameString;

@@ -37,8 +37,8 @@ void BuildDuelSearch(Object& windows)
     versusBox.SetScale(1.4f);
     window.versusTransform = versusBox;
 
-    window.findGameText = kit::GrowingText(body, LocalizationKey::info_findopponent, window.searchDotList.back(),
-                                           kit::StyleOf(TextRole::Title));
+    window.findGameText = kit::GrowingText(body, LocalizationKey::info_findopponent,
+                                           LocalizationKey::info_findopponent_dots, kit::StyleOf(TextRole::Title));
     window.findGameText->Owner().Parent()->Pin(Anchor::BOTTOM, {0, 240});
 }
 } // namespace Zelmor::Glinterra

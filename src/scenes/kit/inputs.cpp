@@ -8,6 +8,7 @@
 #include "scenes/kit/containers.h"
 #include "scenes/kit/parts/button_skin.h"
 #include "scenes/kit/parts/switch_knob.h"
+#include "scenes/kit/parts/tab_share.h"
 #include "scenes/kit/pictures.h"
 
 namespace kit
@@ -73,7 +74,9 @@ Toggle& Tab(Object& bar, const Words& caption, Handle<Object> page)
     TextStyle resting = StyleOf(TextRole::Note);
     resting.size = CAPTION_SIZE;
     Label& label = Text(Face(tab), caption, resting);
-    label.Owner().Stretch({8, 8, 8, 13});
+    const Insets captionInsets{8, 8, 8, 13};
+    label.Owner().Stretch(captionInsets);
+    tab.Owner().Add<TabShare>(label, StyleOn(Tone::Neutral, CAPTION_SIZE), captionInsets.left + captionInsets.right);
     tab.Owner().Get<ButtonSkin>().caption = label;
     tab.changed.Subscribe(label, [&label, resting](bool on) {
         TextStyle style = on ? StyleOn(Tone::Neutral, CAPTION_SIZE) : resting;

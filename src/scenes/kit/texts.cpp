@@ -57,17 +57,19 @@ Label& FlexText(Object& row, const Words& words, TextRole role, int lines)
 {
     TextStyle style = StyleOf(role);
     style.align = Align::Start;
-    Label& label = Text(row, words, style, {0, HeightOf(style, lines)});
-    label.Owner().SetFlex(1);
+    const float height = HeightOf(style, lines);
+    Label& label = Text(row, words, style, {0, height});
+    // A line that needs more lines takes them, in the size of its neighbours, rather than shrinking.
+    label.Owner().SetFlex(1).Add<TextFit>(label, Axis::Vertical, height);
     return label;
 }
 
-Label& GrowingText(Object& parent, const Words& lead, std::string_view tail, const TextStyle& style)
+Label& GrowingText(Object& parent, const Words& lead, const Words& tail, const TextStyle& style)
 {
     // The whole text, unseen, gives the line its width; its two pieces share one outline's room.
     Object& line = Row(parent, -2 * style.outlineWidth).SetName("GrowingText");
     Text(line, lead, style).Owner().SetOpacity(0);
-    Text(line, std::string(tail), style).Owner().SetOpacity(0);
+    Text(line, tail, style).Owner().SetOpacity(0);
 
     TextStyle growing = style;
     growing.align = Align::Start;

@@ -33,12 +33,13 @@ Label& Text(Object& parent, const Words& words, const TextStyle& style);
 Label& Text(Object& parent, const Words& words, TextRole role, Vec2 box);
 Label& Text(Object& parent, const Words& words, const TextStyle& style, Vec2 box);
 
-/// Takes the room that is left in a Row, starting from the left: the words beside an icon or a switch.
+/// Takes the room that is left in a Row, starting from the left: the words beside an icon or a switch. It is as high as
+/// `lines` lines, and higher when its words need more.
 Label& FlexText(Object& row, const Words& words, TextRole role = TextRole::Body, int lines = 2);
 
 /// One line that the game writes as `lead` followed by up to all of `tail`, such as dots that count a wait. It starts
 /// where the whole of it would start if it were centred, so that the words stand still while the tail grows.
-Label& GrowingText(Object& parent, const Words& lead, std::string_view tail, const TextStyle& style);
+Label& GrowingText(Object& parent, const Words& lead, const Words& tail, const TextStyle& style);
 
 /// Makes it one line that ends in an ellipsis when it is too long: for nicknames.
 Label& CutToFit(Label& label);

@@ -41,6 +41,33 @@ TEST(Text, WrapsNoLineAtANoBreakSpaceInAnyScript)
     }
 }
 
+TEST(Text, BreaksKoreanOnlyAtSpacesAndOtherScriptsByTheirOwnRules)
+{
+    // Room for three lines of two characters each.
+    const TextStyle style{.size = 40, .minSize = 10};
+    const Vec2 box{90, 160};
+    struct Case
+    {
+        std::string_view text;
+        bool wrapsAtFullSize;
+    };
+    for (const auto& [text, wraps] : std::initializer_list<Case>{
+             {"돌아갈", false},        // one Korean word, too wide for a line: it shrinks
+             {"<b>돌아갈</b>", false}, // and in markup
+             {"두 번 돌아", true},     // Korean words that each fit a line
+             {"となり合う", true},     // Japanese breaks between most characters
+             {"正在尋找對手", true},   // and Chinese between any two
+             {"ไปหาคน", true},         // and Thai between words
+         })
+    {
+        TextStyle marked = style;
+        marked.markup = text.starts_with('<');
+        const TextLayout layout = LayOutText(text, marked, box);
+        EXPECT_EQ(layout.fontSize == style.size, wraps) << text;
+        EXPECT_FALSE(layout.overflows) << text;
+    }
+}
+
 TEST_F(Drawing, MarkupIsReadOnlyWhenAskedForAndItsLinksTakeTaps)
 {
     const std::string text = "Tom &amp; <a href=\"terms\">Terms</a>";

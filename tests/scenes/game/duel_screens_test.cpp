@@ -59,13 +59,23 @@ Ink InkOf(Label& label)
 
 TEST_F(DuelScreens, TheSearchLineIsCentredAndItsWordsStandStillAsTheDotsCome)
 {
-    for (const char* locale : {"en_US", "de_DE", "ru_RU"})
+    struct Case
+    {
+        const char* locale;
+        std::vector<std::string_view> dots;
+    };
+    // Japanese and Chinese grow their own ellipsis, of two characters.
+    for (const auto& [locale, steps] : std::initializer_list<Case>{{"en_US", {".", "..", "..."}},
+                                                                   {"de_DE", {".", "..", "..."}},
+                                                                   {"ru_RU", {".", "..", "..."}},
+                                                                   {"ja_JP", {"…", "……"}},
+                                                                   {"zh_TW", {"…", "……"}}})
     {
         StartLevel(20, {.preferences = {{"Duel", 1}, {"NickName", "Ana"}, {"SelectedAvatar", 3}}, .locale = locale});
         Label& line = *Scenes::Root().FindFirst<DuelLoadingWindow>(Search::InactiveToo)->findGameText;
         ASSERT_TRUE(WaitUntil([&line] { return !line.Text().empty(); }, 1)) << locale;
         const float start = InkOf(line).start;
-        for (const std::string_view dots : {".", "..", "..."})
+        for (const std::string_view dots : steps)
         {
             ASSERT_TRUE(WaitUntil([&line, dots] { return line.Text().ends_with(dots); }, 1)) << locale;
             RunFrames(1);

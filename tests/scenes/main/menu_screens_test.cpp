@@ -242,3 +242,35 @@ TEST_F(MenuScreens, TheHowToPanelShowsTheSpecialTilesAsTheBoardDoes)
         EXPECT_EQ(pictures.count(look), 1) << look;
     EXPECT_TRUE(Shows("30"));
 }
+
+TEST_F(MenuScreens, TheHowToPanelReadsInOneSizeInEveryLanguage)
+{
+    Start({.scene = "Main"});
+    playtest::Wait(2);
+    Object& panel = Zelmor_Main::Instance()->howToPanel->Owner();
+    const auto onSample = [](const Label& label) {
+        for (const Object* above = &label.Owner(); above; above = above->Parent())
+            if (above->Name() == "Sample")
+                return true;
+        return false;
+    };
+    for (const SupportedLanguage& language : SupportedLanguages())
+    {
+        LocalizationManager::GetLocalizationInfoAsset().SetMenuLanguage(language.language);
+        Press("howToButton");
+        for (int page = 0; page < 3; ++page)
+        {
+            ShowPage(panel, page);
+            playtest::Wait(0.6f);
+            // A line too long for its room takes another line, and a tab's caption the room that a shorter one leaves.
+            for (Label* label : panel.FindAll<Label>())
+            {
+                if (onSample(*label))
+                    continue;
+                EXPECT_EQ(label->Layout().fontSize, label->Style().size) << label->Text() << " in " << language.column;
+            }
+        }
+        playtest::PressBack();
+        playtest::Wait(0.3f);
+    }
+}

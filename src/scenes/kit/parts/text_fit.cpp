@@ -19,7 +19,7 @@ constexpr float LEADING = 0.15f;
 constexpr int MAX_EXTRA_PASSES = 3;
 } // namespace
 
-TextFit::TextFit(Label& label, Axis axis) : m_label(label), m_axis(axis) {}
+TextFit::TextFit(Label& label, Axis axis, float least) : m_label(label), m_axis(axis), m_least(least) {}
 
 void TextFit::Measure()
 {
@@ -33,7 +33,7 @@ void TextFit::Measure()
     const Vec2 needed = LayOutText(m_text, m_style, room).bounds.Size();
     const float edges = 2 * m_style.outlineWidth + SLACK;
     if (m_axis == Axis::Vertical)
-        MeasuredSize().y = std::ceil(needed.y + edges + m_style.size * LEADING);
+        MeasuredSize().y = std::max(std::ceil(needed.y + edges + m_style.size * LEADING), m_least);
     else
         MeasuredSize().x = std::min(std::ceil(needed.x + edges), room.x);
 }

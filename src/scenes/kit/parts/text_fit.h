@@ -7,11 +7,12 @@ class Label;
 
 namespace kit
 {
-/// In a Row it gets no wider than the room that the row's other children leave; the text then shrinks.
+/// In a Row it gets no wider than the room that the row's other children leave; the text then shrinks. Upright, it
+/// gets no lower than `least`.
 class TextFit final : public Layout
 {
 public:
-    TextFit(Label& label, Axis axis);
+    TextFit(Label& label, Axis axis, float least = 0);
 
 private:
     void Measure() override;
@@ -21,6 +22,7 @@ private:
 
     Handle<Label> m_label;
     Axis m_axis;
+    float m_least;
     // What was measured last: shaping text is too slow for every frame.
     std::string m_text;
     TextStyle m_style;
