@@ -248,11 +248,17 @@ TEST_F(MenuScreens, TheHowToPanelReadsInOneSizeInEveryLanguage)
     Start({.scene = "Main"});
     playtest::Wait(2);
     Object& panel = Zelmor_Main::Instance()->howToPanel->Owner();
-    const auto onSample = [](const Label& label) {
+    const auto under = [](const Label& label, const auto& is) {
         for (const Object* above = &label.Owner(); above; above = above->Parent())
-            if (above->Name() == "Sample")
+            if (is(*above))
                 return true;
         return false;
+    };
+    const auto onSample = [&under](const Label& label) {
+        return under(label, [](const Object& above) { return above.Name() == "Sample"; });
+    };
+    const auto onTab = [&under](const Label& label) {
+        return under(label, [](const Object& above) { return above.Find<Toggle>() != nullptr; });
     };
     for (const SupportedLanguage& language : SupportedLanguages())
     {
@@ -262,13 +268,21 @@ TEST_F(MenuScreens, TheHowToPanelReadsInOneSizeInEveryLanguage)
         {
             ShowPage(panel, page);
             playtest::Wait(0.6f);
-            // A line too long for its room takes another line, and a tab's caption the room that a shorter one leaves.
+            // A line too long for its room takes another line. A tab's caption takes the room that a shorter one
+            // leaves, and where the bar is too narrow for them all, as in Turkish, the captions shrink alike.
+            std::set<float> captionSizes;
             for (Label* label : panel.FindAll<Label>())
             {
                 if (onSample(*label))
                     continue;
-                EXPECT_EQ(label->Layout().fontSize, label->Style().size) << label->Text() << " in " << language.column;
+                if (onTab(*label))
+                    captionSizes.insert(label->Layout().fontSize);
+                else
+                    EXPECT_EQ(label->Layout().fontSize, label->Style().size)
+                        << label->Text() << " in " << language.column;
             }
+            EXPECT_EQ(captionSizes.size(), 1)
+                << "tabs in " << language.column << ": " << testing::PrintToString(captionSizes);
         }
         playtest::PressBack();
         playtest::Wait(0.3f);

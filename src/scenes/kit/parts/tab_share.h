@@ -19,6 +19,8 @@ public:
 private:
     // The caption changes with the language, which tells no one.
     void OnLateUpdate() override;
+    /// How much of its size the widest look of the caption keeps in the room the tab has; 1 where it fits.
+    float Fit() const;
 
     Handle<Label> m_caption;
     TextStyle m_widest;
@@ -26,5 +28,6 @@ private:
     // What was measured last: shaping text is too slow for every frame.
     std::string m_text;
     Font m_font;
+    float m_width = 0;
 };
 } // namespace kit
