@@ -5,6 +5,20 @@
 
 #include <array>
 #include <map>
+#include <vector>
+
+/// What the machine offers to the audio drivers that can only play through something else.
+struct SoundDevices
+{
+    /// A sound card, or a configuration of ALSA's own that may name a device without one.
+    bool alsa = false;
+    /// Without its server sndio plays through ALSA.
+    bool sndioServer = false;
+};
+
+/// Of SDL's audio drivers, in its order, those it would try on its own and that can reach a device, as a list for its
+/// driver hint.
+std::string AudioDriversToTry(const std::vector<std::string>& drivers, SoundDevices devices);
 
 class Mixer
 {

@@ -14,7 +14,7 @@ namespace
 constexpr float TIMEOUT_SECONDS = 10;
 constexpr std::size_t SIZE_LIMIT = 256 * 1024;
 constexpr int TOO_MANY_REQUESTS = 429;
-/// The game fetches once a run, so this only goes into the log.
+/// After a refused fetch the game asks again only in its next run, so this only goes into the log.
 constexpr int THROTTLE_SECONDS = 3600;
 
 RemoteConfig::Value ValueOf(const nlohmann::json& json)

@@ -65,6 +65,8 @@ TEST_F(RemoteConfigThreads, AFetchStoresTheValuesThatFitAndLeavesTheRest)
         "rc_duel_ext_time": 4294967299, "c_duel_start_level": 15})");
     EXPECT_EQ(Launch(server.Url()).InterstitialCap(), 30);
     EXPECT_EQ(events, "initialized, updated");
+    // The fetch, and the service's fetch-and-activate that its success brings.
+    EXPECT_EQ(server.Requests().size(), 2u);
 
     const platform::MemoryPreferences::Entries expected{{"rate_us_show_2", 99},      {"rate_us_show_3", 98},
                                                         {"rc_interstitial_cap", 30}, {"c_use_level_group", "f"},
@@ -89,6 +91,7 @@ TEST_F(RemoteConfigThreads, AFailedFetchChangesNothing)
         const LoopbackListener server(status, body);
         EXPECT_EQ(Launch(server.Url()).InterstitialCap(), 30) << status << " " << body.substr(0, 30);
         EXPECT_EQ(events, "initialized, updated");
+        EXPECT_EQ(server.Requests().size(), 1u);
     }
     EXPECT_EQ(log.Count("Fetch throttled until "), 1);
 }
