@@ -79,10 +79,18 @@ Window::Window(const Options& options)
 // draw, and frees at the end. The allocator gave all of it back to the system after every frame, and faulting it in
 // again took more time than drawing. The heap keeps this much spare at its top now; a new scene still gives it all back
 // (RasterCache::Sweep).
+//
+// Setting the pad also stops the allocator from raising, by itself, the size from which it maps a block of its own
+// from the system. Every picture's pixels of 128 KB or more were mapped, faulted in page by page and unmapped: a
+// background drawn at 540x960 takes some 18 layers of 2 MB for its translucent parts, 9,000 faults and a quarter of its
+// time, each time a level is entered from the menu. Blocks up to the allocator's own highest limit come from the heap
+// now, whose freed pages a new scene gives back as well.
 void Window::KeepFramesMemory()
 {
     constexpr int FRAME_MEMORY = 32 << 20;
+    constexpr int LARGEST_HEAP_BLOCK = 32 << 20;
     mallopt(M_TOP_PAD, FRAME_MEMORY);
+    mallopt(M_MMAP_THRESHOLD, LARGEST_HEAP_BLOCK);
 }
 
 Window::~Window()
