@@ -2,6 +2,12 @@
 // game's own figures: a level in motion, a level while the player thinks, start-up and memory. `--in-process` first
 // runs them in this process, for a profiler that follows no fork: `heaptrack build/bench --in-process memory`.
 // `--window 720x1280` draws on a window of that size on the desktop, in place of 540x960 off screen.
+//
+// The unit of each row is the bare scene of bare/bare_scene.h, SDL's renderer alone drawing what the engine's figures
+// draw: its median frame, its processor time at 60 Hz, its start to the first frame as a program of its own, or its
+// peak memory, each measured in the same run as the row. It runs with the heap as the game's windows set it
+// (Window::KeepFramesMemory), so that its frame takes the same time whether or not a window of the game was opened
+// before it. A row that misses its limit says MISSED, and the run ends with a failure.
 #include "measure.h"
 
 #include "engine/base/log.h"
@@ -27,23 +33,23 @@ std::map<std::string, void (*)()>& Benchmarks()
 
 bool inProcess = false;
 
+/// Whether it ran without an error and met every limit.
+bool Run(void (*run)())
+{
+    Log::SetThreshold(Log::Level::Warning);
+    const int missed = bench::MissedCount();
+    Log::Guarded("The benchmark failed", run);
+    std::filesystem::remove_all(bench::ScratchFolder());
+    return Log::ErrorCount() == 0 && bench::MissedCount() == missed;
+}
+
 bool RunInChild(void (*run)())
 {
     if (inProcess)
-    {
-        Log::SetThreshold(Log::Level::Warning);
-        Log::Guarded("The benchmark failed", run);
-        std::filesystem::remove_all(bench::ScratchFolder());
-        return Log::ErrorCount() == 0;
-    }
+        return Run(run);
     const pid_t child = fork();
     if (child == 0)
-    {
-        Log::SetThreshold(Log::Level::Warning);
-        Log::Guarded("The benchmark failed", run);
-        std::filesystem::remove_all(bench::ScratchFolder());
-        std::_Exit(Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
+        std::_Exit(Run(run) ? EXIT_SUCCESS : EXIT_FAILURE);
     int status = 0;
     return waitpid(child, &status, 0) == child && status == 0;
 }
@@ -92,12 +98,13 @@ int main(int argc, char** argv)
                bench::IsOnScreen() ? "on the desktop" : "off screen");
     std::fflush(stdout);
 
-    bool allRan = true;
+    // A row that missed its limit fails the run as an error does, so that a slowdown can't pass unseen.
+    bool allMet = true;
     if (chosen.empty())
         for (const auto& [name, run] : Benchmarks())
-            allRan &= RunInChild(run);
+            allMet &= RunInChild(run);
     // In the order asked for.
     for (const std::string& name : chosen)
-        allRan &= RunInChild(Benchmarks().at(name));
-    return allRan ? EXIT_SUCCESS : EXIT_FAILURE;
+        allMet &= RunInChild(Benchmarks().at(name));
+    return allMet ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -17,6 +17,7 @@
 namespace
 {
 std::atomic<long> allocations = 0;
+int missedCount = 0;
 } // namespace
 
 [[gnu::noinline]] void* operator new(std::size_t size)
@@ -41,9 +42,16 @@ namespace bench
 void Report(std::string_view what, double figure, Bound bound, double limit, std::string_view detail)
 {
     const bool met = bound == Bound::AtMost ? figure <= limit : figure >= limit;
+    if (!met)
+        ++missedCount;
     fmt::print("{:<58} {:>9.3f}  {} {:<5} {:<6}  {}\n", what, figure, bound == Bound::AtMost ? "<=" : ">=", limit,
                met ? "ok" : "MISSED", detail);
     std::fflush(stdout);
+}
+
+int MissedCount()
+{
+    return missedCount;
 }
 
 double SecondsOf(const std::function<void()>& work)

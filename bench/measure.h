@@ -23,6 +23,8 @@ enum class Bound
 
 /// Prints a row of the table. `detail` gives the two measurements behind the ratio.
 void Report(std::string_view what, double figure, Bound bound, double limit, std::string_view detail = {});
+/// The rows reported so far whose figure missed its limit.
+int MissedCount();
 
 double SecondsOf(const std::function<void()>& work);
 /// Of all this process's threads so far.

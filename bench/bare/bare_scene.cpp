@@ -1,5 +1,7 @@
 #include "bare/bare_scene.h"
 
+#include "engine/backend/window.h"
+
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -98,6 +100,10 @@ Canvas::Canvas()
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_InitSubSystem(SDL_INIT_VIDEO);
+    // The heap as the game's windows leave it. Else the renderer faulted in its frame's memory anew each frame, some
+    // 1,200 to 1,700 pages, and the bare frame took two to three times as long in a process of its own as after a
+    // window of the game had been opened: the rows measured against it couldn't be compared.
+    Window::KeepFramesMemory();
     window = SDL_CreateWindow("", 0, 0, static_cast<int>(windowSize.x), static_cast<int>(windowSize.y), 0);
     renderer = window ? SDL_CreateRenderer(window, -1, onScreen ? SDL_RENDERER_PRESENTVSYNC : 0) : nullptr;
     if (!renderer)

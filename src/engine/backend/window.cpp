@@ -41,16 +41,6 @@ void StartVideo(Window::Kind kind)
         throw std::runtime_error("There is no display to open a window on. Is DISPLAY or WAYLAND_DISPLAY set?");
 }
 
-// Without a graphics card, the renderer builds each frame in memory that it takes anew in small blocks, some 64 KB a
-// draw, and frees at the end. The allocator gave all of it back to the system after every frame, and faulting it in
-// again took more time than drawing. The heap keeps this much spare at its top now; a new scene still gives it all back
-// (RasterCache::Sweep).
-void KeepTheFramesMemory()
-{
-    constexpr int FRAME_MEMORY = 32 << 20;
-    mallopt(M_TOP_PAD, FRAME_MEMORY);
-}
-
 Vec2 SizeThatFitsTheDesktop()
 {
     SDL_Rect desktop{.h = 1080};
@@ -63,7 +53,7 @@ Vec2 SizeThatFitsTheDesktop()
 Window::Window(const Options& options)
 {
     StartVideo(options.kind);
-    KeepTheFramesMemory();
+    KeepFramesMemory();
     const bool onScreen = options.kind == Kind::OnScreen;
     const Vec2 size = options.size ? *options.size : SizeThatFitsTheDesktop();
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -83,6 +73,24 @@ Window::Window(const Options& options)
     SDL_StopTextInput();
     m_drawsInPart = DrawsTheSameInPart();
     m_keepsPixels = !options.forgetsPixels && KeepsPixels();
+}
+
+// Without a graphics card, the renderer builds each frame in memory that it takes anew in small blocks, some 64 KB a
+// draw, and frees at the end. The allocator gave all of it back to the system after every frame, and faulting it in
+// again took more time than drawing. The heap keeps this much spare at its top now; a new scene still gives it all back
+// (RasterCache::Sweep).
+//
+// Setting the pad also stops the allocator from raising, by itself, the size from which it maps a block of its own
+// from the system. Every picture's pixels of 128 KB or more were mapped, faulted in page by page and unmapped: a
+// background drawn at 540x960 takes some 18 layers of 2 MB for its translucent parts, 9,000 faults and a quarter of its
+// time, each time a level is entered from the menu. Blocks up to the allocator's own highest limit come from the heap
+// now, whose freed pages a new scene gives back as well.
+void Window::KeepFramesMemory()
+{
+    constexpr int FRAME_MEMORY = 32 << 20;
+    constexpr int LARGEST_HEAP_BLOCK = 32 << 20;
+    mallopt(M_TOP_PAD, FRAME_MEMORY);
+    mallopt(M_MMAP_THRESHOLD, LARGEST_HEAP_BLOCK);
 }
 
 Window::~Window()

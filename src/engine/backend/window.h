@@ -41,6 +41,10 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    /// Lets the heap keep the memory that the renderer takes anew for each frame, in place of giving it back to the
+    /// system after each. Every window does it; it holds for the whole process.
+    static void KeepFramesMemory();
+
     Vec2 PixelSize() const;
     void SetIcon(Bitmap icon);
     void BringToFront();
