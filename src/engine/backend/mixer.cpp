@@ -61,6 +61,7 @@ bool StartAudio()
         return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 
     std::vector<std::string> drivers;
+    drivers.reserve(static_cast<std::size_t>(SDL_GetNumAudioDrivers()));
     for (int index = 0; index < SDL_GetNumAudioDrivers(); ++index)
         drivers.emplace_back(SDL_GetAudioDriver(index));
     const std::string tried = AudioDriversToTry(drivers, {.alsa = AlsaHasDevice(), .sndioServer = HasSndioServer()});

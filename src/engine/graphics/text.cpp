@@ -56,7 +56,7 @@ struct LinkSpan
 std::string UnescapedAttribute(std::string_view value)
 {
     char* text = nullptr;
-    const std::string markup(value);
+    std::string markup(value);
     if (!pango_parse_markup(markup.c_str(), -1, 0, nullptr, &text, nullptr, nullptr))
         return markup;
     std::string result(text);

@@ -146,7 +146,7 @@ TEST_F(Controls, TheLatestLivingCaptureGetsTheBackKey)
 
 TEST_F(Controls, TheCaptureThatDrawsInFrontGetsTheBackKeyWhicheverCameFirst)
 {
-    const auto panel = [this](int order) -> Object& {
+    const auto panel = [](int order) -> Object& {
         Object& layer = Root().AddChild().SetSize({200, 200});
         layer.Add<Canvas>(order);
         layer.AddChild().SetSize({100, 50}).Add<Label>(TextStyle{}, "Panel");
