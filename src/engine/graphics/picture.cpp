@@ -124,36 +124,55 @@ bool PaintColourGlyphs(cairo_t* cairo, PangoLayout* layout, Vec2 origin)
     } while (pango_layout_iter_next_run(iter));
     pango_layout_iter_free(iter);
 
-    for (const bool paint : {false, true})
-        for (const Placed& placed : glyphs)
+    // Loading a colour glyph decodes its bitmap, the most of an emoji's cost: each is loaded once and its pixels kept
+    // until all are known to be bitmaps, since one that is not sends the whole layout to the text renderer.
+    struct Copied
+    {
+        std::vector<unsigned char> pixels;
+        int width;
+        int rows;
+        int pitch;
+        Vec2 place;
+    };
+    std::vector<Copied> bitmaps;
+    for (const Placed& placed : glyphs)
+    {
+        if (!PANGO_IS_CAIRO_FONT(placed.font) || (placed.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0)
+            return false;
+        cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(placed.font));
+        if (!scaled || cairo_scaled_font_get_type(scaled) != CAIRO_FONT_TYPE_FT)
+            return false;
+        FT_Face face = cairo_ft_scaled_font_lock_face(scaled);
+        const bool loaded = face && FT_Load_Glyph(face, placed.glyph, FT_LOAD_COLOR) == 0 &&
+                            face->glyph->format == FT_GLYPH_FORMAT_BITMAP &&
+                            face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA;
+        if (loaded && face->glyph->bitmap.width > 0)
         {
-            if (!PANGO_IS_CAIRO_FONT(placed.font) || (placed.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0)
-                return false;
-            cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(placed.font));
-            if (!scaled || cairo_scaled_font_get_type(scaled) != CAIRO_FONT_TYPE_FT)
-                return false;
-            FT_Face face = cairo_ft_scaled_font_lock_face(scaled);
-            const bool loaded = face && FT_Load_Glyph(face, placed.glyph, FT_LOAD_COLOR) == 0 &&
-                                face->glyph->format == FT_GLYPH_FORMAT_BITMAP &&
-                                face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA;
-            if (loaded && paint && face->glyph->bitmap.width > 0)
-            {
-                // Premultiplied blue, green, red and alpha: the image surface's own pixels.
-                const FT_Bitmap& bitmap = face->glyph->bitmap;
-                cairo_surface_t* image = cairo_image_surface_create_for_data(
-                    bitmap.buffer, CAIRO_FORMAT_ARGB32, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows),
-                    bitmap.pitch);
-                cairo_set_source_surface(cairo, image, placed.pen.x + static_cast<float>(face->glyph->bitmap_left),
-                                         placed.pen.y - static_cast<float>(face->glyph->bitmap_top));
-                cairo_paint(cairo);
-                cairo_set_source_rgb(cairo, 0, 0, 0);
-                cairo_surface_destroy(image);
-            }
-            if (face)
-                cairo_ft_scaled_font_unlock_face(scaled);
-            if (!loaded)
-                return false;
+            // Premultiplied blue, green, red and alpha: the image surface's own pixels.
+            const FT_Bitmap& bitmap = face->glyph->bitmap;
+            const auto bytes = static_cast<std::size_t>(bitmap.pitch) * bitmap.rows;
+            bitmaps.push_back({{bitmap.buffer, bitmap.buffer + bytes},
+                               static_cast<int>(bitmap.width),
+                               static_cast<int>(bitmap.rows),
+                               bitmap.pitch,
+                               {placed.pen.x + static_cast<float>(face->glyph->bitmap_left),
+                                placed.pen.y - static_cast<float>(face->glyph->bitmap_top)}});
         }
+        if (face)
+            cairo_ft_scaled_font_unlock_face(scaled);
+        if (!loaded)
+            return false;
+    }
+
+    for (Copied& bitmap : bitmaps)
+    {
+        cairo_surface_t* image = cairo_image_surface_create_for_data(bitmap.pixels.data(), CAIRO_FORMAT_ARGB32,
+                                                                     bitmap.width, bitmap.rows, bitmap.pitch);
+        cairo_set_source_surface(cairo, image, bitmap.place.x, bitmap.place.y);
+        cairo_paint(cairo);
+        cairo_set_source_rgb(cairo, 0, 0, 0);
+        cairo_surface_destroy(image);
+    }
     return true;
 }
 
