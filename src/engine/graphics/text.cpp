@@ -95,6 +95,15 @@ std::string ExtractLinks(std::string_view markup, std::vector<LinkSpan>& links)
     return result;
 }
 
+/// No line breaks between the characters from `start` to `end`.
+void ForbidBreaks(PangoAttrList* attributes, const char* text, const char* start, const char* end)
+{
+    PangoAttribute* hold = pango_attr_allow_breaks_new(false);
+    hold->start_index = static_cast<guint>(start - text);
+    hold->end_index = static_cast<guint>(end - text);
+    pango_attr_list_insert(attributes, hold);
+}
+
 /// Forbids a line break on either side of every no-break space. The line breaking of the rules for all scripts keeps
 /// to them already, but the dictionary that finds the words of Thai starts a line wherever a word begins.
 void HoldNoBreakSpaces(const char* text, PangoAttrList* attributes)
@@ -106,10 +115,7 @@ void HoldNoBreakSpaces(const char* text, PangoAttrList* attributes)
         const char* space = text + at;
         const char* before = space == text ? space : g_utf8_find_prev_char(text, space);
         const char* after = space + NO_BREAK_SPACE.size();
-        PangoAttribute* hold = pango_attr_allow_breaks_new(false);
-        hold->start_index = static_cast<guint>(before - text);
-        hold->end_index = static_cast<guint>((*after ? g_utf8_next_char(after) : after) - text);
-        pango_attr_list_insert(attributes, hold);
+        ForbidBreaks(attributes, text, before, *after ? g_utf8_next_char(after) : after);
     }
 }
 
@@ -129,12 +135,7 @@ void KeepKoreanWordsWhole(const char* text, PangoAttrList* attributes)
             continue;
         }
         if (korean)
-        {
-            PangoAttribute* whole = pango_attr_allow_breaks_new(false);
-            whole->start_index = static_cast<guint>(word - text);
-            whole->end_index = static_cast<guint>(c - text);
-            pango_attr_list_insert(attributes, whole);
-        }
+            ForbidBreaks(attributes, text, word, c);
         word = nullptr;
         korean = false;
         if (character == 0)

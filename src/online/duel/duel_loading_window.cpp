@@ -7,8 +7,8 @@
 #include "meta/items/avatar_manager.h"
 #include "online/duel/duel_mode_manager.h"
 
+#include <algorithm>
 #include <string>
-#include <vector>
 
 namespace Zelmor::Glinterra
 {
@@ -34,17 +34,15 @@ void DuelLoadingWindow::TakeTexts()
 {
     findGameString = LocalizationManager::GetTranslation(LocalizationKey::info_findopponent);
 
-    // Japanese and Chinese end on an ellipsis of two characters, which fill the steps as three dots do.
+    // A character more at each step, until the language's dots are all shown: Japanese and Chinese have two.
     const std::string dots = LocalizationManager::GetTranslation(LocalizationKey::info_findopponent_dots);
-    std::vector<std::size_t> ends;
-    for (std::size_t i = 1; i <= dots.size(); ++i)
-        if (i == dots.size() || (static_cast<unsigned char>(dots[i]) & 0xc0) != 0x80)
-            ends.push_back(i);
-    const std::size_t steps = searchDotList.size() - 1;
-    for (std::size_t step = 0; step <= steps; ++step)
+    std::size_t end = 0;
+    for (std::string& step : searchDotList)
     {
-        const std::size_t characters = (step * ends.size() + steps - 1) / steps;
-        searchDotList[step] = dots.substr(0, characters == 0 ? 0 : ends[characters - 1]);
+        step = dots.substr(0, end);
+        do
+            end = std::min(end + 1, dots.size());
+        while (end < dots.size() && (static_cast<unsigned char>(dots[end]) & 0xc0) == 0x80);
     }
 }
 

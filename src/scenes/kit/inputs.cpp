@@ -80,7 +80,9 @@ Toggle& Tab(Object& bar, const Words& caption, Handle<Object> page)
     tab.Owner().Get<ButtonSkin>().caption = label;
     tab.changed.Subscribe(label, [&label, resting](bool on) {
         TextStyle style = on ? StyleOn(Tone::Neutral, CAPTION_SIZE) : resting;
+        // The language gives the face, and the bar the size.
         style.font = label.Style().font;
+        style.size = label.Style().size;
         label.SetStyle(std::move(style));
     });
 
