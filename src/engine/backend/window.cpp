@@ -81,10 +81,10 @@ Window::Window(const Options& options)
 // (RasterCache::Sweep).
 //
 // Setting the pad also stops the allocator from raising, by itself, the size from which it maps a block of its own
-// from the system. Every picture's pixels of 128 KB or more were mapped, faulted in page by page and unmapped: a
-// background drawn at 540x960 takes some 18 layers of 2 MB for its translucent parts, 9,000 faults and a quarter of its
-// time, each time a level is entered from the menu. Blocks up to the allocator's own highest limit come from the heap
-// now, whose freed pages a new scene gives back as well.
+// from the system. Every picture's pixels of 128 KB or more were mapped, faulted in page by page and unmapped, and so
+// was each layer of 2 MB that a background at 540x960 takes for a translucent group: some 9,000 faults each time a
+// level was entered from the menu. Blocks up to the allocator's own highest limit come from the heap now, whose freed
+// pages a new scene gives back as well.
 void Window::KeepFramesMemory()
 {
     constexpr int FRAME_MEMORY = 32 << 20;
